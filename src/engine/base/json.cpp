@@ -1,0 +1,102 @@
+#include "engine/base/json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace cinder {
+namespace {
+
+// With float as its number type, the library writes the shortest text that reads back as the same 32 bits.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, int64_t, uint64_t, float>;
+
+// Builds nodes straight from the parser's events, which is what lets it refuse deep nesting before it is built.
+class NodeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    Node root;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add({value}); }
+    bool number_integer(int64_t value) override { return Add({value}); }
+    bool number_unsigned(uint64_t value) override {
+        return std::in_range<int64_t>(value) ? Add({static_cast<int64_t>(value)}) : Add({static_cast<float>(value)});
+    }
+    bool number_float(float value, const std::string&) override { return Add({value}); }
+    bool string(std::string& value) override { return Add({std::move(value)}); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open({Node::Map{}}); }
+    bool start_array(size_t) override { return Open({Node::List{}}); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(std::string& key) override {
+        _open.back().AsMap().push_back({std::move(key), {}});
+        return true;
+    }
+    // The library's own message quotes the text, which may hold a secret.
+    bool parse_error(size_t position, const std::string&, const Json::exception&) override {
+        throw DataError(fmt::format("malformed JSON at byte {}", position));
+    }
+
+private:
+    static constexpr size_t MAX_DEPTH = 64;
+
+    bool Add(Node node) {
+        if (_open.empty()) {
+            root = std::move(node);
+        } else if (_open.back().IsList()) {
+            _open.back().AsList().push_back(std::move(node));
+        } else {
+            _open.back().AsMap().back().value = std::move(node);
+        }
+        return true;
+    }
+
+    bool Open(Node node) {
+        if (_open.size() == MAX_DEPTH) throw DataError("JSON nested too deeply");
+        _open.push_back(std::move(node));
+        return true;
+    }
+
+    bool Close() {
+        Node finished = std::move(_open.back());
+        _open.pop_back();
+        return Add(std::move(finished));
+    }
+
+    std::vector<Node> _open;
+};
+
+struct ToLibrary {
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(const auto& scalar) const { return scalar; }
+    Json operator()(const Node::Plain& plain) const { return plain.text; }
+    // JSON has no word for these, and the null that the library writes would not read back.
+    Json operator()(float number) const { return std::isfinite(number) ? number : 0.0f; }
+    Json operator()(const Node::List& list) const {
+        Json::array_t array;
+        array.reserve(list.size());
+        for (const Node& item : list) array.push_back(std::visit(*this, item.Get()));
+        return array;
+    }
+    Json operator()(const Node::Map& map) const {
+        Json result = Json::object();
+        // Appending to the underlying vector skips the search for an equal key; field names are distinct.
+        Json::object_t::Container& entries = result.get_ref<Json::object_t&>();
+        entries.reserve(map.size());
+        for (const auto& [key, value] : map) entries.emplace_back(key, std::visit(*this, value.Get()));
+        return result;
+    }
+};
+
+}  // namespace
+
+Node ParseJson(std::string_view text) {
+    NodeBuilder builder;
+    Json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+std::string WriteJson(const Node& node) {
+    return std::visit(ToLibrary{}, node.Get()).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace cinder

@@ -1,0 +1,153 @@
+#include "engine/scene/object.h"
+
+#include <algorithm>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace cinder {
+
+Object::Object() = default;
+
+Object::~Object() {
+    for (Object* child : _children) delete child;
+}
+
+Object& Object::Create(std::string name, Object* parent) {
+    Object& home = parent ? *parent : World::Current().SceneRoot();
+    Object& object = *home._children.emplace_back(new Object);
+    object.name = std::move(name);
+    object._parent = &home;
+    if (!home.IsAlive()) object.MarkDestroyed();
+    return object;
+}
+
+bool Object::IsShown() const {
+    for (const Object* object = this; object; object = object->_parent) {
+        if (!object->active) return false;
+    }
+    return IsAlive();
+}
+
+void Object::Destroy() {
+    if (_isDying || !IsAlive()) return;
+
+    const std::vector<Object*> doomed = Subtree();
+    for (Object* object : doomed) object->_isDying = true;
+    for (Object* object : doomed) {
+        for (const auto& component : object->_components) {
+            if (std::exchange(component->_isCreated, false)) component->OnDestroy();
+        }
+    }
+
+    // Asked anew, since a callback may have added or removed children.
+    for (Object* object : Subtree()) {
+        object->MarkDestroyed();
+        for (const auto& component : object->_components) component->MarkDestroyed();
+    }
+    Detach();
+    World::Current().Bury(std::unique_ptr<Object>(this));
+}
+
+void Object::DestroyChildren() {
+    for (Object* child : std::vector(_children)) child->Destroy();
+}
+
+void Object::KeepAcrossScenes() {
+    SetParent(World::Current().KeptRoot());
+}
+
+void Object::SetParent(Object& parent) {
+    if (_isDying || !IsAlive() || parent.IsWithin(*this)) return;
+    if (!parent.IsAlive()) return Destroy();
+    Detach();
+    parent._children.push_back(this);
+    _parent = &parent;
+}
+
+void Object::Detach() {
+    if (_parent) std::erase(_parent->_children, this);
+    _parent = nullptr;
+}
+
+int Object::SiblingIndex() const {
+    if (!_parent) return 0;
+    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
+}
+
+void Object::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    std::vector<Object*>& siblings = _parent->_children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
+bool Object::IsWithin(const Object& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
+
+Object* Object::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    std::vector<Object*> queue = _children;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        Object* candidate = queue[i];
+        if (candidate->name == step) {
+            return slash == std::string_view::npos ? candidate : candidate->Find(path.substr(slash + 1));
+        }
+        queue.insert(queue.end(), candidate->_children.begin(), candidate->_children.end());
+    }
+    return nullptr;
+}
+
+glm::mat4 Object::LocalMatrix() const {
+    const Vec3 angles = glm::radians(rotation);
+    glm::mat4 matrix = rotation == Vec3(0) ? glm::mat4(1) : glm::eulerAngleYXZ(angles.y, angles.x, angles.z);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+    matrix[3] = Vec4(position, 1);
+    return matrix;
+}
+
+glm::mat4 Object::WorldMatrix() const {
+    return _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+Vec3 Object::WorldPosition() const {
+    return WorldMatrix()[3];
+}
+
+void Object::SetWorldPosition(Vec3 worldPosition) {
+    position = _parent ? Vec3(glm::inverse(_parent->WorldMatrix()) * Vec4(worldPosition, 1)) : worldPosition;
+}
+
+std::vector<Object*> Object::Subtree() const {
+    std::vector<Object*> objects;
+    CollectSubtree(objects);
+    return objects;
+}
+
+void Object::CollectSubtree(std::vector<Object*>& objects) const {
+    objects.push_back(const_cast<Object*>(this));
+    for (const Object* child : _children) child->CollectSubtree(objects);
+}
+
+Component& Object::Attach(std::unique_ptr<Component> component) {
+    component->_object = this;
+    if (!IsAlive()) component->MarkDestroyed();
+    return *_components.emplace_back(std::move(component));
+}
+
+void Object::AnnounceComponents() {
+    for (Object* object : Subtree()) {
+        // By index: a component may add another.
+        for (size_t i = 0; i < object->_components.size(); ++i) {
+            Component& component = *object->_components[i];
+            if (!component.IsAlive() || std::exchange(component._isCreated, true)) continue;
+            World::Current().Enlist(component);
+            component.OnCreate();
+        }
+    }
+}
+
+}  // namespace cinder

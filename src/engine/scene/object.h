@@ -1,0 +1,137 @@
+#pragma once
+
+#include <glm/ext/matrix_float4x4.hpp>
+
+#include "engine/base/asset.h"
+#include "engine/base/handle.h"
+#include "engine/base/vectors.h"
+
+namespace cinder {
+
+class Component;
+
+// A node of the scene tree. Its parent owns it and it owns its components; everything else holds a Handle.
+class Object final : public Tracked {
+public:
+    std::string name;
+
+    // Relative to the parent. x is east, y up, z north. On the canvas, x and y are the pivot's offset from its anchor.
+    Vec3 position{0};
+    // Degrees, applied as roll (z), pitch (x), yaw (y). Yaw grows clockwise seen from above and 0 faces north; pitch
+    // grows downwards; roll grows anticlockwise for one who looks along z, as on the canvas.
+    Vec3 rotation{0};
+    Vec3 scale{1};
+
+    // On the canvas only. `anchors` is (left, bottom, right, top) as shares of the parent's rectangle, and `size` is
+    // added to the span between them.
+    Vec4 anchors{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 size{0};
+    // Multiplies the opacity of everything at and below this object.
+    float alpha = 1;
+
+    // Hiding an object hides everything below it.
+    bool active = true;
+
+    CINDER_FIELDS(name, position, rotation, scale, anchors, pivot, size, alpha, active);
+
+    // An empty object at the end of `parent`'s children, or of the running scene's.
+    static Object& Create(std::string name, Object* parent = nullptr);
+    Object();
+    ~Object() override;
+
+    void SetActive(bool isActive) { active = isActive; }
+    // Alive, and active with all its ancestors.
+    bool IsShown() const;
+
+    // Leaves the tree at once, with everything below it, and is freed at the end of the frame. A second call does
+    // nothing.
+    void Destroy();
+    void DestroyChildren();
+    // Moves it out of its scene, so that scene loads leave it alone.
+    void KeepAcrossScenes();
+
+    Object* Parent() const { return _parent; }
+    // Back to front on the canvas. Destroying or moving a child changes this list, so loop over a copy to do that.
+    const std::vector<Object*>& Children() const { return _children; }
+    // Becomes the last child and keeps its relative position.
+    void SetParent(Object& parent);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsWithin(const Object& ancestor) const;
+    // The nearest descendant of that name. In "Panel/Title" each step is again the nearest descendant.
+    Object* Find(std::string_view path) const;
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 WorldMatrix() const;
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 worldPosition);
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+
+    // On this object or the nearest ancestor that has one.
+    template <class T>
+    T* GetComponentInParent() const {
+        T* own = GetComponent<T>();
+        return own || !_parent ? own : _parent->GetComponentInParent<T>();
+    }
+
+    // On this object and all below it, shown or not, in tree order.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> found;
+        for (const Object* object : Subtree()) {
+            if (T* match = object->GetComponent<T>()) found.push_back(match);
+        }
+        return found;
+    }
+
+    template <class T>
+    T& AddComponent() {
+        auto& component = static_cast<T&>(Attach(std::make_unique<T>()));
+        AnnounceComponents();
+        return component;
+    }
+
+    // This object and all below it, parents first.
+    std::vector<Object*> Subtree() const;
+
+private:
+    friend class TemplateBuilder;
+    friend class World;
+
+    Component& Attach(std::unique_ptr<Component> component);
+    // Calls OnCreate of the components here and below that have not had it.
+    void AnnounceComponents();
+    void CollectSubtree(std::vector<Object*>& objects) const;
+    void Detach();
+
+    Object* _parent = nullptr;
+    std::vector<Object*> _children;  // owned
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _isDying = false;
+};
+
+// Makes an instance of a template at the end of `parent`'s children, or of the running scene's. A broken template is
+// a DataError that names file and line. docs/templates.md describes the format.
+Object& Instantiate(const Prefab& prefab, Object* parent = nullptr);
+
+[[noreturn]] void FailForMissingComponent(const Prefab& prefab, const std::type_info& type);
+
+// The same, giving the component T of the instance's root.
+template <class T>
+T& Instantiate(const Prefab& prefab, Object* parent = nullptr) {
+    T* component = Instantiate(prefab, parent).GetComponent<T>();
+    if (!component) FailForMissingComponent(prefab, typeid(T));
+    return *component;
+}
+
+}  // namespace cinder
