@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace cinder {
+
+// The running program, as the game sees it. All of it needs an Engine.
+class Application {
+public:
+    // The loop ends after this frame.
+    static void Quit();
+    // Opens an http or https address in the player's browser. Anything else is refused with a warning.
+    static void OpenUrl(const std::string& url);
+    static void SetFullScreen(bool isFullScreen);
+    // Where this run keeps the player's files.
+    static const std::string& DataFolder();
+};
+
+}  // namespace cinder
