@@ -61,7 +61,7 @@ void Animator::AdvanceAll(float seconds) {
     // By index: an event may create animators.
     for (size_t i = 0; i < All().size(); ++i) {
         Animator& animator = *All()[i];
-        if (animator.GetObject().IsShown()) animator.Advance(seconds * animator.Speed);
+        if (animator.GetObject().IsRunning()) animator.Advance(seconds * animator.Speed);
     }
 }
 

@@ -30,6 +30,10 @@ bool Object::IsShown() const {
     return IsAlive();
 }
 
+void Object::Freeze() {
+    for (Object* object : Subtree()) object->_isFrozen = true;
+}
+
 void Object::Destroy() {
     if (_isDying || !IsAlive()) return;
 

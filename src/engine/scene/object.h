@@ -44,6 +44,11 @@ public:
     // Alive, and active with all its ancestors.
     bool IsShown() const;
 
+    // For good: what is here and below now is still drawn, but gets no more frame callbacks, routines or animation.
+    void Freeze();
+    bool IsFrozen() const { return _isFrozen; }
+    bool IsRunning() const { return !_isFrozen && IsShown(); }
+
     // Leaves the tree at once, with everything below it, and is freed at the end of the frame. A second call does
     // nothing.
     void Destroy();
@@ -118,6 +123,7 @@ private:
     std::vector<Object*> _children;  // owned
     std::vector<std::unique_ptr<Component>> _components;
     bool _isDying = false;
+    bool _isFrozen = false;
 };
 
 // Makes an instance of a template at the end of `parent`'s children, or of the running scene's. A broken template is

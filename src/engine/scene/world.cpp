@@ -56,7 +56,7 @@ void World::Update() {
 void World::StartComponents() {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
-        if (component._isStarted || !component.GetObject().IsShown()) continue;
+        if (component._isStarted || !component.GetObject().IsRunning()) continue;
         component._isStarted = true;
         component.Start();
     }
@@ -65,12 +65,12 @@ void World::StartComponents() {
 void World::CallStarted(void (Component::*callback)()) {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
-        if (component._isStarted && component.GetObject().IsShown()) (component.*callback)();
+        if (component._isStarted && component.GetObject().IsRunning()) (component.*callback)();
     }
 }
 
 bool World::RunningRoutine::IsOver() const {
-    return !owner || owner->_routineEpoch != epoch || routine.IsDone();
+    return !owner || owner->GetObject().IsFrozen() || owner->_routineEpoch != epoch || routine.IsDone();
 }
 
 void World::RunRoutine(Component& owner, Routine routine) {
