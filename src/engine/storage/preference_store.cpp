@@ -1,0 +1,172 @@
+#include "engine/storage/preference_store.h"
+
+#include <filesystem>
+
+#include "engine/base/instances.h"
+#include "engine/base/log.h"
+#include "engine/base/scoped_value.h"
+#include "engine/storage/database.h"
+
+namespace cinder {
+namespace {
+
+namespace fs = std::filesystem;
+
+void CheckIntegrity(Database& database) {
+    Rows findings = database.Query("PRAGMA integrity_check(1)");
+    if (findings.Next() && findings.Text(0) != "ok") throw DatabaseError(findings.Text(0), true);
+}
+
+// Never replaces a file that was put aside earlier.
+bool PutAside(const std::string& path) {
+    std::error_code error;
+    std::string target = path + ".damaged";
+    for (int number = 2; fs::exists(target, error); ++number) target = fmt::format("{}.damaged{}", path, number);
+    fs::rename(path, target, error);
+    return !error;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::string& dataDir) {
+    std::error_code reportedOnOpening;
+    fs::create_directories(dataDir, reportedOnOpening);
+    const std::string path = fs::path(dataDir) / FILE_NAME;
+    try {
+        try {
+            Open(path);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage || !PutAside(path)) throw;
+            Log::Error("{} is damaged and has been put aside: {}", path, error.what());
+            _wasDamaged = true;
+            Open(path);
+        }
+    } catch (const DatabaseError& error) {
+        Log::Error("Cannot open {}: {}", path, error.what());
+    }
+    Instances<PreferenceStore>::Add(this);
+}
+
+PreferenceStore::~PreferenceStore() {
+    Instances<PreferenceStore>::Remove(this);
+}
+
+PreferenceStore& PreferenceStore::Current() {
+    return Instances<PreferenceStore>::Newest();
+}
+
+// The file is kept open only if all of it was read, so a value that could not be read is never written over.
+void PreferenceStore::Open(const std::string& path) {
+    auto database = std::make_unique<Database>(path);
+    CheckIntegrity(*database);
+    database->Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+
+    std::map<std::string, Value> values;
+    for (Rows rows = database->Query("SELECT key, value FROM preferences"); rows.Next();) {
+        switch (rows.TypeOf(1)) {
+            case Rows::Type::Integer: values[rows.Text(0)] = static_cast<int>(rows.Integer(1)); break;
+            case Rows::Type::Real: values[rows.Text(0)] = static_cast<float>(rows.Real(1)); break;
+            case Rows::Type::Text: values[rows.Text(0)] = rows.Text(1); break;
+            case Rows::Type::Blob: values[rows.Text(0)] = Bytes{rows.Text(1)}; break;
+            case Rows::Type::Null: break;
+        }
+    }
+    _values = std::move(values);
+    _database = std::move(database);
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(const std::string& key) const {
+    if (_pending && _pending->contains(key)) {
+        const std::optional<Value>& value = _pending->at(key);
+        return value ? &*value : nullptr;
+    }
+    const auto found = _values.find(key);
+    return found != _values.end() ? &found->second : nullptr;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    const auto* value = std::get_if<std::string>(Find(key));
+    return value ? *value : fallback;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    const auto* value = std::get_if<int>(Find(key));
+    return value ? *value : fallback;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
+    const auto* value = std::get_if<float>(Find(key));
+    return value ? *value : fallback;
+}
+
+std::optional<std::string> PreferenceStore::GetBytes(const std::string& key) const {
+    const auto* value = std::get_if<Bytes>(Find(key));
+    return value ? std::optional(value->data) : std::nullopt;
+}
+
+bool PreferenceStore::Rename(const std::string& key, const std::string& newKey) {
+    if (!Has(key)) return false;
+    const Value value = *Find(key);
+    return Transaction([&] {
+        Delete(key);
+        Change(newKey, value);
+    });
+}
+
+bool PreferenceStore::Change(const std::string& key, std::optional<Value> value) {
+    return Transaction([&] { _pending->insert_or_assign(key, std::move(value)); });
+}
+
+bool PreferenceStore::Transaction(const std::function<void()>& writes) {
+    if (_pending) {
+        writes();
+        return true;
+    }
+    Changes changes;
+    {
+        const ScopedValue collecting(_pending, &changes);
+        writes();
+    }
+    return changes.empty() || Commit(std::move(changes));
+}
+
+bool PreferenceStore::Commit(Changes changes) {
+    try {
+        WriteToDisk(changes);
+    } catch (const DatabaseError& error) {
+        Log::Error("Cannot store \"{}\": {}", changes.begin()->first, error.what());
+        return false;
+    }
+    for (auto& [key, value] : changes) {
+        if (value) {
+            _values.insert_or_assign(key, std::move(*value));
+        } else {
+            _values.erase(key);
+        }
+    }
+    return true;
+}
+
+void PreferenceStore::WriteToDisk(const Changes& changes) {
+    if (!_database) throw DatabaseError("the preference file is not open", false);
+
+    const auto put = [&]<class T>(const std::string& key, const T& value) {
+        constexpr const char* SQL = "INSERT OR REPLACE INTO preferences VALUES (?, ?)";
+        if constexpr (std::is_same_v<T, Bytes>) {
+            _database->Execute(SQL, key, Blob{value.data});
+        } else {
+            _database->Execute(SQL, key, value);
+        }
+    };
+    _database->Transaction([&] {
+        for (const auto& change : changes) {
+            if (change.second) {
+                std::visit([&](const auto& value) { put(change.first, value); }, *change.second);
+            } else {
+                _database->Execute("DELETE FROM preferences WHERE key = ?", change.first);
+            }
+        }
+    });
+}
+
+}  // namespace cinder

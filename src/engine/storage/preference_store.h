@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace cinder {
+
+class Database;
+
+// Values under text keys that outlast the process, kept in one SQLite file in the data folder.
+//
+// A write that returns true is on the disk, whole, and what it replaced is wiped from the file. One that returns false
+// has been logged and has changed nothing. Reading never touches the disk.
+class PreferenceStore {
+public:
+    static constexpr const char* FILE_NAME = "preferences.db";
+
+    // Makes the folder if need be. Where the file cannot be opened, the store is empty and every write fails.
+    explicit PreferenceStore(const std::string& dataDir);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The newest store alive. There must be one.
+    static PreferenceStore& Current();
+
+    // Whether the file was found damaged. It has then been kept under another name, and the store began empty.
+    bool WasDamaged() const { return _wasDamaged; }
+
+    bool Has(const std::string& key) const { return Find(key) != nullptr; }
+    // A value of another type reads as absent.
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::optional<std::string> GetBytes(const std::string& key) const;
+
+    bool SetString(const std::string& key, std::string value) { return Change(key, std::move(value)); }
+    bool SetInt(const std::string& key, int value) { return Change(key, value); }
+    bool SetFloat(const std::string& key, float value) { return Change(key, value); }
+    bool SetBytes(const std::string& key, std::string value) { return Change(key, Bytes{std::move(value)}); }
+    bool Delete(const std::string& key) { return Change(key, std::nullopt); }
+    // Replaces whatever `newKey` held. Fails when `key` is absent.
+    bool Rename(const std::string& key, const std::string& newKey);
+
+    // The writes that `writes` makes reach the disk together or not at all. Inside, each reads back at once and
+    // reports success; the outcome is that of the outermost transaction.
+    bool Transaction(const std::function<void()>& writes);
+
+private:
+    struct Bytes {
+        std::string data;
+    };
+    using Value = std::variant<int, float, std::string, Bytes>;
+    // No value stands for a deletion.
+    using Changes = std::map<std::string, std::optional<Value>>;
+
+    void Open(const std::string& path);
+    const Value* Find(const std::string& key) const;
+    bool Change(const std::string& key, std::optional<Value> value);
+    bool Commit(Changes changes);
+    void WriteToDisk(const Changes& changes);
+
+    std::unique_ptr<Database> _database;
+    std::map<std::string, Value> _values;
+    Changes* _pending = nullptr;
+    bool _wasDamaged = false;
+};
+
+}  // namespace cinder
