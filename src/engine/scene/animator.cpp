@@ -53,7 +53,7 @@ void Animator::Play(std::string_view state) {
 }
 
 bool Animator::IsFinished() const {
-    const Clip& clip = _states.clips[_current];
+    const AnimationClip& clip = _states.clips[_current];
     return !clip.loop && _time >= clip.length;
 }
 
@@ -73,7 +73,7 @@ void Animator::Advance(float seconds) {
     // A long frame may pass the end of several clips. The bound stops a ring of empty ones.
     constexpr int MAX_CLIPS_IN_A_FRAME = 1000;
     for (int passed = 0; passed < MAX_CLIPS_IN_A_FRAME; ++passed) {
-        const Clip& clip = _states.clips[_current];
+        const AnimationClip& clip = _states.clips[_current];
         ApplyPose();
         if (!FireEventsUpTo(_time) || _time < clip.length) return;
 

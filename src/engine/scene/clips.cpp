@@ -11,7 +11,8 @@ namespace {
 // Reads one state of the set.
 class ClipReader {
 public:
-    ClipReader(ClipSet& set, Clip& clip, const TemplateReader& reader) : _set(set), _clip(clip), _reader(reader) {}
+    ClipReader(ClipSet& set, AnimationClip& clip, const TemplateReader& reader)
+        : _set(set), _clip(clip), _reader(reader) {}
 
     void Read(const Node& source) {
         if (const Node* easing = source.Find("easing")) _easing = ReadAuthored<Easing>(*easing);
@@ -83,7 +84,7 @@ private:
     }
 
     ClipSet& _set;
-    Clip& _clip;
+    AnimationClip& _clip;
     const TemplateReader& _reader;
     Easing _easing = Easing::InOut;
 };
@@ -100,7 +101,7 @@ float Track::Sample(float time) const {
 }
 
 std::optional<size_t> ClipSet::IndexOf(std::string_view name) const {
-    const auto found = std::ranges::find(clips, name, &Clip::name);
+    const auto found = std::ranges::find(clips, name, &AnimationClip::name);
     return found == clips.end() ? std::nullopt : std::optional<size_t>(found - clips.begin());
 }
 

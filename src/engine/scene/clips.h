@@ -27,7 +27,7 @@ struct ClipEvent {
 };
 
 // A state of an animator, and what it plays.
-struct Clip {
+struct AnimationClip {
     std::string name;
     float length = 0;
     bool loop = false;
@@ -41,7 +41,7 @@ struct Clip {
 
 // The "states" of an Animator, bound to the objects of one instance.
 struct ClipSet {
-    std::vector<Clip> clips;
+    std::vector<AnimationClip> clips;
     std::vector<Channel> channels;
 
     std::optional<size_t> IndexOf(std::string_view name) const;
