@@ -30,7 +30,7 @@ const T& Bound(const StringMap<T>& bindings, std::string_view name) {
 }  // namespace
 
 InputSystem::InputSystem() {
-    if (current) throw std::logic_error("There is already an input system");
+    if (current) throw std::logic_error("there is already an input system");
     LoadBindings();
     current = this;
 }
@@ -40,7 +40,7 @@ InputSystem::~InputSystem() {
 }
 
 InputSystem& InputSystem::Current() {
-    if (!current) throw std::logic_error("There is no input system");
+    if (!current) throw std::logic_error("there is no input system");
     return *current;
 }
 
