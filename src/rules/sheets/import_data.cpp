@@ -1,0 +1,88 @@
+#include "rules/sheets/import_data.h"
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+
+namespace cinder {
+
+ImportData::ImportData(std::vector<Row> rows) : _importData(std::move(rows)) {
+    if (!_importData.empty()) _headerRow = _importData.front();
+}
+
+int ImportData::GetColumn(std::string_view field) const {
+    const auto found = std::ranges::find(_headerRow, field);
+    return found == _headerRow.end() ? -1 : static_cast<int>(found - _headerRow.begin());
+}
+
+const std::string& ImportData::GetField(int row, int column) const {
+    static const std::string absent;
+    if (row < 0 || row >= GetRowCount()) return absent;
+    const Row& cells = _importData[row];
+    return column >= 0 && column < std::ssize(cells) ? cells[column] : absent;
+}
+
+std::optional<std::string> ImportData::GetField(int row, std::string_view header) const {
+    const int column = GetColumn(header);
+    if (column < 0) return std::nullopt;
+    return GetField(row, column);
+}
+
+std::optional<std::string> ImportData::GetField(std::string_view header, std::string_view key, int column) const {
+    const int keyColumn = GetColumn(header);
+    if (keyColumn < 0) return std::nullopt;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        if (GetField(row, keyColumn) == key) return GetField(row, column);
+    }
+    return std::nullopt;
+}
+
+const std::string& ImportData::GetID(int row) const {
+    return GetField(row, GetColumn("ID"));
+}
+
+bool ImportData::IsExistID(std::string_view id) const {
+    return GetField("ID", id, 0).has_value();
+}
+
+int ImportData::GetFieldInt(int row, std::string_view header) const {
+    return ParseInt(GetField(row, GetColumn(header))).value_or(0);
+}
+
+float ImportData::GetFieldFloat(int row, std::string_view header) const {
+    return ParseFloat(GetField(row, GetColumn(header))).value_or(0);
+}
+
+bool ImportData::GetFieldBool(int row, std::string_view header) const {
+    return EqualsIgnoringCase(Trim(GetField(row, GetColumn(header))), "true");
+}
+
+std::vector<int> ImportData::GetColumnAll(std::string_view field) const {
+    std::vector<int> columns;
+    for (int column = 0; column < std::ssize(_headerRow); ++column) {
+        if (Contains(_headerRow[column], field)) columns.push_back(column);
+    }
+    return columns;
+}
+
+std::vector<std::string> ImportData::GetColumnAll(int row, std::string_view field) const {
+    std::vector<std::string> cells;
+    for (int column : GetColumnAll(field)) {
+        if (const std::string& cell = GetField(row, column); !cell.empty()) cells.push_back(cell);
+    }
+    return cells;
+}
+
+ImportData SplitImportData(std::string_view text) {
+    std::string marked = ReplaceAll(text, "\"\n", "\"<E>");
+    marked = ReplaceAll(marked, "<R>\n", "<R>");
+    std::erase(marked, '"');
+
+    std::vector<ImportData::Row> rows;
+    for (std::string_view line : SplitViews(marked, "<E>")) {
+        if (!line.empty()) rows.push_back(Split(line, ","));
+    }
+    return ImportData(std::move(rows));
+}
+
+}  // namespace cinder

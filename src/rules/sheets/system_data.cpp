@@ -1,0 +1,28 @@
+#include "rules/sheets/system_data.h"
+
+#include "engine/base/build.h"
+#include "rules/sheets/settings.h"
+
+namespace cinder {
+
+SystemData& SystemData::Instance() {
+    return Settings::Current().systemData;
+}
+
+bool SystemData::Exists() {
+    return Settings::Current().hasSystemData;
+}
+
+bool SystemData::IsDebug() const {
+    return _isDebug && Build::IsDebug();
+}
+
+SystemLanguage SystemData::LocalizeCode() const {
+    return IsDebug() ? localizeCode : SystemLanguage::English;
+}
+
+int GetLocalizeNo() {
+    return SystemData::Instance().LocalizeCode() == SystemLanguage::Japanese ? 0 : 1;
+}
+
+}  // namespace cinder
