@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "engine/base/string_map.h"
 #include "engine/base/yaml.h"

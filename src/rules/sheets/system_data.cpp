@@ -1,6 +1,7 @@
 #include "rules/sheets/system_data.h"
 
 #include "engine/base/build.h"
+#include "engine/platform/device.h"
 #include "rules/sheets/settings.h"
 
 namespace cinder {
@@ -18,7 +19,7 @@ bool SystemData::IsDebug() const {
 }
 
 SystemLanguage SystemData::LocalizeCode() const {
-    return IsDebug() ? localizeCode : SystemLanguage::English;
+    return IsDebug() ? localizeCode : Device::Language();
 }
 
 int GetLocalizeNo() {
