@@ -12,7 +12,6 @@
 namespace cinder {
 
 class Backend;
-class UiSystem;
 
 // The machine lacks something that the engine needs, such as a display. The message is one line for the player.
 struct PlatformError : std::runtime_error {
@@ -68,7 +67,6 @@ public:
 
     const EngineOptions& Options() const { return _options; }
     const PlatformRequests& Requests() const { return _requests; }
-    UiSystem& Ui();
 
 private:
     friend class Application;
