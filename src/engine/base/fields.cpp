@@ -83,6 +83,15 @@ Node Codec<int>::Write(int value) {
     return {int64_t{value}};
 }
 
+void Codec<int64_t>::Read(const Node& node, int64_t& value, Reader&) {
+    const auto* whole = std::get_if<int64_t>(&node.Get());
+    value = whole ? *whole : node.AsInt();
+}
+
+Node Codec<int64_t>::Write(int64_t value) {
+    return {value};
+}
+
 void Codec<float>::Read(const Node& node, float& value, Reader&) {
     value = node.AsFloat();
 }

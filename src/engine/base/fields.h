@@ -144,6 +144,12 @@ struct Codec<int> {
 };
 
 template <>
+struct Codec<int64_t> {
+    static void Read(const Node& node, int64_t& value, Reader&);
+    static Node Write(int64_t value);
+};
+
+template <>
 struct Codec<float> {
     static void Read(const Node& node, float& value, Reader&);
     static Node Write(float value);

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/base/content.h"
+#include "engine/base/strings.h"
+#include "engine/storage/encrypted_store.h"
+#include "engine/storage/preference_store.h"
+#include "support/engine/temp_folder.h"
+
+namespace cinder {
+namespace {
+
+using namespace std::string_literals;
+
+// While it lives, no file can grow beyond 64 KB.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{64 << 10, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before;
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Storage : public testing::Test {
+protected:
+    void Restart() { store.emplace(folder.Path()); }
+    EncryptedStore Vault(const char* password = "password123") { return {*store, password}; }
+
+    TempFolder folder;
+    std::optional<PreferenceStore> store{folder.Path()};
+};
+
+TEST_F(Storage, ValuesKeepTheirTypeAcrossARestart) {
+    const std::string key = "'); DROP TABLE preferences; --";
+    EXPECT_TRUE(store->SetString(key, "雪\0の下"s));
+    store->SetString("digits", "007");
+    store->SetInt("int", -7);
+    store->SetFloat("whole", 1);
+    store->SetFloat("float", 0.1f);
+    store->SetBytes("bytes", "\xff\0\x01"s);
+    store->SetBytes("no bytes", "");
+    store->SetInt("gone", 1);
+    store->Delete("gone");
+    Restart();
+
+    EXPECT_EQ(store->GetString(key), "雪\0の下"s);
+    EXPECT_EQ(store->GetString("digits"), "007");
+    EXPECT_EQ(store->GetInt("int"), -7);
+    EXPECT_EQ(store->GetFloat("whole"), 1);
+    EXPECT_EQ(store->GetFloat("float"), 0.1f);
+    EXPECT_EQ(store->GetBytes("bytes"), "\xff\0\x01"s);
+    EXPECT_EQ(store->GetBytes("no bytes"), "");
+    EXPECT_FALSE(store->Has("gone"));
+    EXPECT_EQ(store->GetInt("digits", 5), 5);
+}
+
+TEST_F(Storage, OnAFullDiskATransactionChangesNothing) {
+    store->SetString("a", "earlier");
+    store->SetString("b", "earlier");
+    {
+        const FullDisk full;
+        EXPECT_FALSE(store->Transaction([&] {
+            store->Delete("a");
+            EXPECT_FALSE(store->Has("a"));
+            store->SetString("b", std::string(200'000, 'x'));
+        }));
+    }
+    EXPECT_EQ(store->GetString("a") + store->GetString("b"), "earlierearlier");
+    EXPECT_TRUE(store->SetInt("c", 1));
+    Restart();
+    EXPECT_EQ(store->GetString("a") + store->GetString("b"), "earlierearlier");
+    EXPECT_EQ(store->GetInt("c"), 1);
+}
+
+TEST_F(Storage, AKillInTheMiddleOfWritingLeavesOneWholeTransaction) {
+    const auto filler = [](int round) { return std::string(150'000, static_cast<char>(round)); };
+    const auto write = [&](int round) {
+        store->Transaction([&] {
+            store->SetInt("round", round);
+            store->SetBytes("filler", filler(round));
+        });
+    };
+    write(0);
+    for (int milliseconds = 1; milliseconds <= 30; ++milliseconds) {
+        store.reset();
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Restart();
+            while (true) write(store->GetInt("round") + 1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        Restart();
+        ASSERT_TRUE(store->GetBytes("filler") == filler(store->GetInt("round")));
+    }
+}
+
+TEST_F(Storage, WhatIsDeletedOrReplacedLeavesNoTrace) {
+    store->SetString("deleted", "first secret" + std::string(20'000, '.') + "first secret");
+    store->SetString("replaced", "second secret, which is the longer text");
+    ASSERT_TRUE(Contains(folder.AllBytes(), "secret"));
+    store->Delete("deleted");
+    store->SetString("replaced", "-");
+    EXPECT_FALSE(Contains(folder.AllBytes(), "secret"));
+}
+
+TEST_F(Storage, AFolderThatCannotBeMadeFailsEveryWrite) {
+    store.emplace(folder.Write("a file", "") + "/data");
+    EXPECT_FALSE(store->SetInt("a", 1));
+    EXPECT_FALSE(Vault().Write("a", "text"));
+    EXPECT_FALSE(store->Has("a"));
+}
+
+TEST_F(Storage, ADamagedFileIsKeptAndTheStoreStartsAfresh) {
+    store->SetString("a", std::string(20'000, 'x'));
+    const std::string sound = ReadFile(folder.Path(PreferenceStore::FILE_NAME)).value();
+    const std::pair<std::string, std::string> cases[] = {
+        {".damaged", std::string(5000, '?')},
+        {".damaged2", sound.substr(0, sound.size() / 2)},
+        {".damaged3", std::string(sound).replace(4096, 4096, 4096, '\xff')},
+    };
+    for (const auto& [suffix, bytes] : cases) {
+        SCOPED_TRACE(suffix);
+        store.reset();
+        const std::string path = folder.Write(PreferenceStore::FILE_NAME, bytes);
+        Restart();
+        EXPECT_TRUE(store->WasDamaged());
+        EXPECT_TRUE(ReadFile(path + suffix) == bytes);
+        EXPECT_TRUE(store->SetInt("b", 1));
+        Restart();
+        EXPECT_FALSE(store->WasDamaged());
+    }
+}
+
+TEST_F(Storage, AnEncryptedTextComesBackAndIsNotInTheFile) {
+    EXPECT_EQ(Vault().Read("save").State, EntryState::Absent);
+    ASSERT_TRUE(Vault().Write("save", "forty souls"));
+    const auto firstBytes = store->GetBytes("save");
+    Vault().Write("save", "forty souls");
+    EXPECT_NE(store->GetBytes("save"), firstBytes) << "a nonce was used twice";
+    Vault().Write("empty", "");
+    Restart();
+
+    EXPECT_EQ(Vault().Read("save").Text, "forty souls");
+    EXPECT_EQ(Vault().Read("empty").State, EntryState::Found);
+    EXPECT_FALSE(Contains(folder.AllBytes(), "souls"));
+    EXPECT_FALSE(Contains(folder.AllBytes(), "password123"));
+}
+
+TEST_F(Storage, AnEncryptedEntryThatWasMeddledWithIsDamaged) {
+    Vault().Write("save", "forty souls");
+    const std::string entry = store->GetBytes("save").value();
+    EXPECT_EQ(Vault("another1234").Read("save").State, EntryState::Damaged);
+    store->SetBytes("copy", entry);
+    EXPECT_EQ(Vault().Read("copy").State, EntryState::Damaged);
+
+    std::vector<std::string> changed = {"", entry.substr(0, 20), entry.substr(0, entry.size() - 1), entry + 'x'};
+    // In the salt, the nonce, the text and the tag.
+    for (const size_t place : {size_t{0}, size_t{16}, size_t{30}, entry.size() - 1}) changed.emplace_back(entry)[place] ^= 1;
+    for (const std::string& bytes : changed) {
+        store->SetBytes("save", bytes);
+        EXPECT_EQ(Vault().Read("save").State, EntryState::Damaged);
+    }
+}
+
+TEST_F(Storage, AnEntryMovedAsideReadsAgainOnceItIsMovedBack) {
+    Vault().Write("save", "forty souls");
+    Vault().Write("taken", "");
+    EXPECT_FALSE(Vault().MoveAside("save", "taken"));
+    EXPECT_TRUE(Vault("another1234").MoveAside("save", "aside"));
+    Restart();
+    EXPECT_FALSE(Vault().Has("save"));
+    EXPECT_TRUE(Vault().MoveAside("aside", "save"));
+    EXPECT_EQ(Vault().Read("save").Text, "forty souls");
+}
+
+}  // namespace
+}  // namespace cinder
