@@ -128,7 +128,7 @@ TEST_F(Storage, AFolderThatCannotBeMadeFailsEveryWrite) {
 
 TEST_F(Storage, ADamagedFileIsKeptAndTheStoreStartsAfresh) {
     store->SetString("a", std::string(20'000, 'x'));
-    const std::string sound = ReadFile(folder.Path(PreferenceStore::FILE_NAME)).value();
+    const std::string sound = ReadFile(folder / PreferenceStore::FILE_NAME).value();
     const std::pair<std::string, std::string> cases[] = {
         {".damaged", std::string(5000, '?')},
         {".damaged2", sound.substr(0, sound.size() / 2)},
@@ -171,7 +171,8 @@ TEST_F(Storage, AnEncryptedEntryThatWasMeddledWithIsDamaged) {
 
     std::vector<std::string> changed = {"", entry.substr(0, 20), entry.substr(0, entry.size() - 1), entry + 'x'};
     // In the salt, the nonce, the text and the tag.
-    for (const size_t place : {size_t{0}, size_t{16}, size_t{30}, entry.size() - 1}) changed.emplace_back(entry)[place] ^= 1;
+    for (const size_t place : {size_t{0}, size_t{16}, size_t{30}, entry.size() - 1})
+        changed.emplace_back(entry)[place] ^= 1;
     for (const std::string& bytes : changed) {
         store->SetBytes("save", bytes);
         EXPECT_EQ(Vault().Read("save").State, EntryState::Damaged);

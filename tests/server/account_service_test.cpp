@@ -14,14 +14,14 @@ class Accounts : public testing::Test {
 protected:
     static constexpr AccountRules RULES{.uploadIntervalSeconds = 60, .maxWrongGuesses = 2, .lockSeconds = 900};
 
-    void Restart() { service.emplace(folder.Path("accounts.db"), "the key", RULES); }
+    void Restart() { service.emplace(folder / "accounts.db", "the key", RULES); }
 
     // One body with every endpoint's fields.
     AccountAnswer Ask(const std::string& endpoint, const std::string& id, const std::string& passcode = "open!") {
-        const std::string body = fmt::format(
-            R"({{"key":"{}","requestID":{{"id":"{}","os":"","device":""}},"requestApp":{{"version":"1"}},)"
-            R"("pass":"{}","data":"{}","memo":"a memo","isDebug":false,"no":1}})",
-            key, id, passcode, game);
+        const std::string body =
+            fmt::format(R"({{"key":"{}","requestID":{{"id":"{}","os":"","device":""}},"requestApp":{{"version":"1"}},)"
+                        R"("pass":"{}","data":"{}","memo":"a memo","isDebug":false,"no":1}})",
+                        key, id, passcode, game);
         return service->Answer(endpoint + ".php", body, caller).value();
     }
     static Node ResultOf(const AccountAnswer& answer) { return {answer.result}; }
@@ -64,7 +64,8 @@ TEST_F(Accounts, AGameIsHandedOutForItsIdAndPasscodeAlone) {
 
 TEST_F(Accounts, NothingIsDoneWithoutTheKey) {
     key = "the keys";
-    for (const char* endpoint : {"StartUp", "DataUpload", "DataDownload", "DeleteAccount", "ReportUpload", "ReportDownload"}) {
+    for (const char* endpoint :
+         {"StartUp", "DataUpload", "DataDownload", "DeleteAccount", "ReportUpload", "ReportDownload"}) {
         EXPECT_EQ(Ask(endpoint, id).status, WrongKey) << endpoint;
     }
 }

@@ -27,6 +27,14 @@ std::string TempFolder::Write(std::string_view name, std::string_view contents) 
     return path;
 }
 
+std::string TempFolder::AllBytes() const {
+    std::string bytes;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_path)) {
+        if (entry.is_regular_file()) bytes += ReadFile(entry.path()).value();
+    }
+    return bytes;
+}
+
 TempContent::TempContent() {
     Content::SetOverlay(Path());
 }

@@ -17,6 +17,8 @@ public:
     std::string operator/(std::string_view name) const { return _path + "/" + std::string(name); }
     // Makes the folders on the way, and gives the file's whole path.
     std::string Write(std::string_view name, std::string_view contents) const;
+    // Every file in it, end to end: what someone who took the folder could read.
+    std::string AllBytes() const;
 
 private:
     std::string _path;

@@ -39,7 +39,9 @@ void Issue(const std::string& path, const char* subject, EVP_PKEY* key, EVP_PKEY
     SetName(X509_get_subject_name(x), subject);
     SetName(X509_get_issuer_name(x), AUTHORITY_NAME);
     X509_set_pubkey(x, key);
-    X509_add_ext(x, Own<X509_EXTENSION_free>(X509V3_EXT_conf_nid(nullptr, nullptr, extension, extensionValue.c_str())).get(), -1);
+    X509_add_ext(
+        x, Own<X509_EXTENSION_free>(X509V3_EXT_conf_nid(nullptr, nullptr, extension, extensionValue.c_str())).get(),
+        -1);
     X509_sign(x, authorityKey, EVP_sha256());
     PEM_write_bio_X509(Create(path).get(), x);
 }
@@ -53,11 +55,12 @@ TestAuthority::TestAuthority(const std::string& certifiedAddress) {
     Issue(CaFile(), AUTHORITY_NAME, authorityKey.get(), authorityKey.get(), NID_basic_constraints, "critical,CA:TRUE");
     Issue(server.certificateFile, "Test server", serverKey.get(), authorityKey.get(), NID_subject_alt_name,
           "IP:" + certifiedAddress);
-    PEM_write_bio_PrivateKey(Create(server.privateKeyFile).get(), serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    PEM_write_bio_PrivateKey(Create(server.privateKeyFile).get(), serverKey.get(), nullptr, nullptr, 0, nullptr,
+                             nullptr);
 }
 
 ListenOptions TestAuthority::Https() const {
-    return {.certificateFile = _folder.Path("server.pem"), .privateKeyFile = _folder.Path("server.key")};
+    return {.certificateFile = _folder / "server.pem", .privateKeyFile = _folder / "server.key"};
 }
 
 }  // namespace cinder

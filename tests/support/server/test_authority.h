@@ -13,7 +13,7 @@ public:
     // It issues one certificate, for this IP address.
     explicit TestAuthority(const std::string& certifiedAddress = "127.0.0.1");
 
-    std::string CaFile() const { return _folder.Path("authority.pem"); }
+    std::string CaFile() const { return _folder / "authority.pem"; }
     // For HTTPS on a free loopback port under that certificate.
     ListenOptions Https() const;
 

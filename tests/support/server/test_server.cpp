@@ -11,10 +11,10 @@
 namespace cinder {
 
 TestServer::TestServer(const std::string& key, AccountRules rules)
-    : _site({key, _folder.Path("accounts.db"), _folder.Path("sheets"), rules,
+    : _site({key, _folder / "accounts.db", _folder / "sheets", rules,
              [this](const std::string& line) { _log += line + '\n'; }}),
       _listener(_authority.Https(), [this](const WebRequest& request) { return Answer(request); }) {
-    std::filesystem::copy(CINDER_TEST_DIR "/../content/sheets", _folder.Path("sheets"));
+    std::filesystem::copy(CINDER_TEST_DIR "/../content/sheets", _folder / "sheets");
 }
 
 TestServer::~TestServer() {

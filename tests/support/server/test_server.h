@@ -26,7 +26,7 @@ public:
     void FallSilent();
     void Behave();
 
-    std::string SheetPath(const std::string& name) const { return _folder.Path("sheets/" + name + ".csv"); }
+    std::string SheetPath(const std::string& name) const { return _folder / ("sheets/" + name + ".csv"); }
     void WriteSheet(const std::string& name, const std::string& text);
     // Replaces a piece that the sheet must hold.
     void EditSheet(const std::string& name, const std::string& from, const std::string& to);
