@@ -1,5 +1,6 @@
 #include "server/account_service.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/strings.h"
