@@ -1,26 +1,35 @@
 #pragma once
 
-#include "engine/base/vectors.h"
+#include <memory>
+
+#include "engine/ui/pointer_router.h"
 
 namespace cinder {
 
-class Object;
+class CanvasRenderer;
 
 // The canvas's part in a frame. Only Draw needs graphics.
 class UiSystem {
 public:
+    UiSystem();
+    ~UiSystem();
+
     // Sends this frame's pointer events and typing.
-    static void ProcessInput();
-    static void Layout();
+    void ProcessInput();
+    void Layout();
     // Draws every canvas over what is in Screen::Viewport() of the bound framebuffer.
-    static void Draw();
+    void Draw();
     // Call while the context that Draw used is still current. The next Draw starts afresh.
-    static void ReleaseGraphics();
+    void ReleaseGraphics();
 
     // The topmost object that takes or blocks the pointer at that screen point, or null.
     static Object* PointerTargetAt(Vec2 point);
     // False for a disabled button and for anything behind a shut PointerGate.
     static bool HearsPointer(const Object& target);
+
+private:
+    PointerRouter _pointer;
+    std::unique_ptr<CanvasRenderer> _renderer;
 };
 
 void RegisterUiComponents();

@@ -1,0 +1,68 @@
+#include "engine/ui/font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/content.h"
+
+namespace cinder {
+namespace {
+
+constexpr std::string_view FONT_FILE = "fonts/main.otf";
+constexpr int MEASURING_SIZE = 1000;
+
+// Opened once for the process, and set to whatever size is asked for.
+class Face {
+public:
+    static TTF_Font* At(int pixels, int outline) {
+        static Face face;
+        if (std::exchange(face._pixels, pixels) != pixels) TTF_SetFontSize(face._font, pixels);
+        if (TTF_GetFontOutline(face._font) != outline) TTF_SetFontOutline(face._font, outline);
+        return face._font;
+    }
+
+private:
+    Face() {
+        const std::optional<std::string> path = Content::Find(FONT_FILE);
+        if (path && TTF_Init() == 0) _font = TTF_OpenFont(path->c_str(), _pixels);
+        if (!_font) throw DataError(fmt::format("{}: the font cannot be opened", FONT_FILE));
+        TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+    }
+    ~Face() {
+        TTF_CloseFont(_font);
+        TTF_Quit();
+    }
+
+    TTF_Font* _font = nullptr;
+    int _pixels = MEASURING_SIZE;
+};
+
+float Measure(char32_t code) {
+    int advance = 0;
+    TTF_GlyphMetrics32(Face::At(MEASURING_SIZE, 0), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    return static_cast<float>(advance) / MEASURING_SIZE;
+}
+
+}  // namespace
+
+float GlyphAdvance(char32_t code) {
+    if (code < U' ') return 0;
+    static std::unordered_map<char32_t, float> advances;
+    const auto found = advances.find(code);
+    return found != advances.end() ? found->second : advances[code] = Measure(code);
+}
+
+GlyphBitmap RasterizeGlyph(char32_t code, int pixels, int outline) {
+    if (code <= U' ') return {};
+    TTF_Font* font = Face::At(pixels, outline);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+    // The library makes room for what overhangs the line's box by moving the glyph.
+    const Vec2 pen(std::max(0, -left) + outline, std::max(TTF_FontAscent(font) - outline, top - 2 * outline) + outline);
+    return {Bitmap::Take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255})), pen};
+}
+
+}  // namespace cinder
