@@ -97,8 +97,9 @@ Patch Atlas::AddSprite(const Sprite& sprite, int pixels) {
     const Vec2 lowerLeft(0, static_cast<float>(bitmap.height) - drawn.y);
     Patch patch = Add(bitmap);
     patch.area = {(patch.area.min - lowerLeft) / drawn, (patch.area.max - lowerLeft) / drawn};
-    patch.coverage = CoverageOf(bitmap, {inPixels(info.border.x), inPixels(info.border.w),
-                                         bitmap.width - inPixels(info.border.z), bitmap.height - inPixels(info.border.y)});
+    patch.coverage =
+        CoverageOf(bitmap, {inPixels(info.border.x), inPixels(info.border.w), bitmap.width - inPixels(info.border.z),
+                            bitmap.height - inPixels(info.border.y)});
     return patch;
 }
 
@@ -115,9 +116,10 @@ Patch Atlas::Add(const Bitmap& bitmap) {
     shelf.page->Update(left, shelf.top, cut.width, cut.height, cut.pixels.data());
 
     const Vec2 pageSize(shelf.page->Width(), shelf.page->Height());
-    return {shelf.page,
-            {{ink->left, bitmap.height - ink->bottom}, {ink->right, bitmap.height - ink->top}},
-            {Vec2(left + 1, shelf.top + cut.height - 1) / pageSize, Vec2(left + cut.width - 1, shelf.top + 1) / pageSize}};
+    return {
+        shelf.page,
+        {{ink->left, bitmap.height - ink->bottom}, {ink->right, bitmap.height - ink->top}},
+        {Vec2(left + 1, shelf.top + cut.height - 1) / pageSize, Vec2(left + cut.width - 1, shelf.top + 1) / pageSize}};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

@@ -98,7 +98,9 @@ int SteppedPixels(float pixels) {
 
 std::array<uint8_t, 4> Premultiplied(Color color, bool isAdditive) {
     const float alpha = std::min(color.a, 1.0f);
-    const auto byte = [alpha](float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float value) {
+        return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(isAdditive ? 0 : 1)};
 }
 
