@@ -8,6 +8,7 @@
 // itself into CurrentGame::Links(); once it is destroyed, the records go on without it.
 namespace cinder {
 
+class ISkillEngine;
 class ItemRecord;
 class SkillRecord;
 enum class EffectType : int;
@@ -81,6 +82,7 @@ struct GameLinks {
     Handle<ITorch> torch;
     Handle<IInfectionView> infectionView;
     Handle<IMapView> mapView;
+    Handle<ISkillEngine> skillEngine;
 };
 
 }  // namespace cinder
