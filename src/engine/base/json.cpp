@@ -90,6 +90,8 @@ struct ToLibrary {
 }  // namespace
 
 Node ParseJson(std::string_view text) {
+    // The library would take it for the end of the text, and pass over whatever follows.
+    if (text.find('\0') != std::string_view::npos) throw DataError("malformed JSON: it holds a zero byte");
     NodeBuilder builder;
     Json::sax_parse(text, &builder);
     return std::move(builder.root);

@@ -25,6 +25,8 @@ Node ConvertMap(const YAML::Node& source, Node::Origin origin, int depth) {
     for (const auto& entry : source) {
         const std::string& key = entry.first.Scalar();
         Node value = Convert(entry.second, origin.file, depth + 1);
+        // An empty value has the place of whatever comes next.
+        if (value.IsNull()) value = Node({}, {origin.file, entry.first.Mark().line + 1});
         if (result.Find(key)) value.Fail(fmt::format("'{}' is given twice", key));
         if (key == "<<") {
             merged = std::move(value);

@@ -18,6 +18,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/ui_system.h"
 
 namespace cinder {
 namespace {
@@ -32,6 +33,7 @@ std::string UsersDataFolder(const std::string& title) {
 
 void RegisterEngineComponents() {
     RegisterComponents<Animator, AudioSource>();
+    RegisterUiComponents();
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ struct Engine::Systems {
     HttpClient http;
     InputSystem input;
     AudioSystem audio;
+    UiSystem ui;
     World world;
 };
 
@@ -75,7 +78,9 @@ void Engine::Frame(float seconds) {
     systems.http.Poll(_options.isHeadless ? FRAME_SECONDS : 0);
 
     systems.world.BeginFrame(seconds);
+    systems.ui.ProcessInput();
     systems.world.Update();
+    systems.ui.Layout();
     systems.audio.Update();
 
     if (!_options.isHeadless || _options.drawsEveryFrame) {
@@ -103,6 +108,7 @@ void Engine::Run() {
 }
 
 void Engine::SavePng(const std::string& path) {
+    _systems->ui.Layout();
     Draw();
     SaveWindowPicture(path);
 }
@@ -115,6 +121,7 @@ void Engine::Draw() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _systems->ui.Draw();
 }
 
 }  // namespace cinder

@@ -12,20 +12,13 @@ struct Anchoring {
 
 // Each pins an object to that place of its parent, or stretches it along that edge.
 const Anchoring ANCHORINGS[] = {
-    {"center", {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5}},
-    {"top", {0.5, 1, 0.5, 1}, {0.5, 1}},
-    {"bottom", {0.5, 0, 0.5, 0}, {0.5, 0}},
-    {"left", {0, 0.5, 0, 0.5}, {0, 0.5}},
-    {"right", {1, 0.5, 1, 0.5}, {1, 0.5}},
-    {"top-left", {0, 1, 0, 1}, {0, 1}},
-    {"top-right", {1, 1, 1, 1}, {1, 1}},
-    {"bottom-left", {0, 0, 0, 0}, {0, 0}},
-    {"bottom-right", {1, 0, 1, 0}, {1, 0}},
-    {"fill", {0, 0, 1, 1}, {0.5, 0.5}},
-    {"top-edge", {0, 1, 1, 1}, {0.5, 1}},
-    {"bottom-edge", {0, 0, 1, 0}, {0.5, 0}},
-    {"left-edge", {0, 0, 0, 1}, {0, 0.5}},
-    {"right-edge", {1, 0, 1, 1}, {1, 0.5}},
+    {"center", {0.5, 0.5, 0.5, 0.5}, {0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}, {0.5, 1}},
+    {"bottom", {0.5, 0, 0.5, 0}, {0.5, 0}},       {"left", {0, 0.5, 0, 0.5}, {0, 0.5}},
+    {"right", {1, 0.5, 1, 0.5}, {1, 0.5}},        {"top-left", {0, 1, 0, 1}, {0, 1}},
+    {"top-right", {1, 1, 1, 1}, {1, 1}},          {"bottom-left", {0, 0, 0, 0}, {0, 0}},
+    {"bottom-right", {1, 0, 1, 0}, {1, 0}},       {"fill", {0, 0, 1, 1}, {0.5, 0.5}},
+    {"top-edge", {0, 1, 1, 1}, {0.5, 1}},         {"bottom-edge", {0, 0, 1, 0}, {0.5, 0}},
+    {"left-edge", {0, 0, 0, 1}, {0, 0.5}},        {"right-edge", {1, 0, 1, 1}, {1, 0.5}},
     {"middle-row", {0, 0.5, 1, 0.5}, {0.5, 0.5}},
 };
 
@@ -58,11 +51,11 @@ public:
         try {
             builder.BuildObject(builder._root, source);
             builder.ReadComponents();
+            builder._root.AnnounceComponents();
         } catch (const DataError&) {
             builder._root.Destroy();
             throw;
         }
-        builder._root.AnnounceComponents();
         return builder._root;
     }
 

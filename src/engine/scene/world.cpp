@@ -39,7 +39,8 @@ void World::BeginFrame(float seconds) {
 
 void World::SwitchScene() {
     _sceneName = *std::exchange(_nextScene, std::nullopt);
-    _sceneRoot->DestroyChildren();
+    // What the dying scene creates belongs to it too.
+    while (!_sceneRoot->Children().empty()) _sceneRoot->DestroyChildren();
     Instantiate(Prefab("scenes/" + _sceneName));
 }
 
