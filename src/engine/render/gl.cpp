@@ -132,8 +132,12 @@ void TriangleBuffer::UploadBytes(std::span<const std::byte> vertices, std::span<
 void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(_layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    if (_indexCount == 0) {
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstIndex), static_cast<GLsizei>(indexCount));
+    } else {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    }
     ++RenderStats::drawCalls;
     RenderStats::triangles += static_cast<int>(indexCount / 3);
 }

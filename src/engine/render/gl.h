@@ -102,7 +102,8 @@ class TriangleBuffer {
 public:
     TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAttribute> attributes);
 
-    // Replaces the contents. `usage` is GL_STATIC_DRAW or GL_STREAM_DRAW.
+    // Replaces the contents. Without indices, the vertices are taken in order.
+    // `usage` is GL_STATIC_DRAW or GL_STREAM_DRAW.
     template <class Vertices>
     void Upload(const Vertices& vertices, std::span<const uint32_t> indices, GLenum usage = GL_STREAM_DRAW) {
         UploadBytes(std::as_bytes(std::span(vertices)), indices, usage);
