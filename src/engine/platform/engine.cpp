@@ -13,7 +13,9 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/picture.h"
+#include "engine/render/components.h"
 #include "engine/render/gl.h"
+#include "engine/render/world_renderer.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -34,6 +36,7 @@ std::string UsersDataFolder(const std::string& title) {
 void RegisterEngineComponents() {
     RegisterComponents<Animator, AudioSource>();
     RegisterUiComponents();
+    RegisterRenderComponents();
 }
 
 }  // namespace
@@ -48,6 +51,8 @@ struct Engine::Systems {
     InputSystem input;
     AudioSystem audio;
     UiSystem ui;
+    // Made for the first picture, since a headless engine has no GL context until then.
+    std::optional<WorldRenderer> worldRenderer;
     World world;
 };
 
@@ -121,6 +126,9 @@ void Engine::Draw() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (!_systems->worldRenderer) _systems->worldRenderer.emplace();
+    _systems->worldRenderer->Draw();
     _systems->ui.Draw();
 }
 

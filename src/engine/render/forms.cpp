@@ -127,7 +127,8 @@ std::vector<std::array<size_t, 3>> Triangulate(const std::vector<Vec2>& outline)
             continue;
         }
         triangles.push_back(ear);
-        left.erase(left.begin() + static_cast<ptrdiff_t>(std::exchange(i, 0)));
+        std::erase(left, ear[1]);
+        i = 0;
     }
     return triangles;
 }

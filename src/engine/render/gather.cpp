@@ -1,7 +1,10 @@
 #include "engine/render/gather.h"
 
 #include <algorithm>
-#include <glm/ext/matrix_transform.hpp>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <utility>
 
 #include "engine/render/mesh.h"
 #include "engine/render/noise.h"

@@ -45,8 +45,13 @@ Texture MakeSurfaceTexture(Surface surface) {
     return {SURFACE_PIXELS, SURFACE_PIXELS, Texture::Format::Red, PaintSurface(surface).data(), Texture::Use::Tile};
 }
 
+// Premultiplied, like the stamps.
 Texture MakeSpriteTexture(const Sprite& sprite) {
-    SPRITE_BODY
+    Bitmap bitmap = RasterizeSprite(sprite, SPRITE_PIXELS);
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        if (i % 4 != 3) bitmap.pixels[i] = static_cast<uint8_t>(bitmap.pixels[i] * bitmap.pixels[i | 3] / 255);
+    }
+    return {bitmap.width, bitmap.height, Texture::Format::Rgba, bitmap.pixels.data()};
 }
 
 void ClearViewport(Color background) {
