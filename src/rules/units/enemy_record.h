@@ -31,6 +31,8 @@ public:
     void InitBattle() override;
     void SetEnemyTurn() override;
     int GetMaxLP() override;
+    // Whatever lifts a monster from 0 also stands its model up.
+    void SetLP(int lp) override;
     // A fallen monster rises, with fresh piles and no cards this turn.
     int RecoveryLP(int value) override;
     const std::vector<PersonaStatus>& GetPersonaIDs() const override { return EnemyParams().PersonaList(); }
