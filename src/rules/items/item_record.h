@@ -7,6 +7,8 @@ namespace cinder {
 // Stacks are shared by identity: equipping moves the very record, and a loot window lowers the stacks on the map.
 using ItemPtr = std::shared_ptr<ItemRecord>;
 using ItemList = std::vector<ItemPtr>;
+// A saved list that a loot window works on in place: a cell's finds, an event's reward. Null for none.
+using SharedItemList = std::shared_ptr<ItemList>;
 
 // One stack of one kind of item, wherever it lies. A stack whose item the table lacks (a newer sheet may have removed
 // it) reads as empty: no units, no weight, no name.
@@ -62,5 +64,11 @@ inline ItemPtr MakeItem(std::string id, int stack = 1) {
 inline const ItemParams* ItemIn(const ItemPtr& slot) {
     return slot ? slot->ItemParams() : nullptr;
 }
+
+// The first record of that item, whatever its stack. Empty slots are passed over.
+ItemRecord* FindItem(std::span<const ItemPtr> slots, std::string_view id);
+
+// Whether every entry is a record, as in all lists but those of slots.
+bool HasNoGaps(const ItemList& items);
 
 }  // namespace cinder
