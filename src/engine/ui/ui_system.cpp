@@ -57,10 +57,6 @@ void UiSystem::Draw() {
     _renderer->Draw();
 }
 
-void UiSystem::ReleaseGraphics() {
-    _renderer.reset();
-}
-
 Object* UiSystem::PointerTargetAt(Vec2 point) {
     const Placement screen = Placement::OfScreen();
     if (!screen.Contains(point)) return nullptr;

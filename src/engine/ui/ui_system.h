@@ -8,7 +8,7 @@ namespace cinder {
 
 class CanvasRenderer;
 
-// The canvas's part in a frame. Only Draw needs graphics.
+// The canvas's part in a frame. Only Draw needs graphics, whose context must then outlive this.
 class UiSystem {
 public:
     UiSystem();
@@ -19,8 +19,6 @@ public:
     void Layout();
     // Draws every canvas over what is in Screen::Viewport() of the bound framebuffer.
     void Draw();
-    // Call while the context that Draw used is still current. The next Draw starts afresh.
-    void ReleaseGraphics();
 
     // The topmost object that takes or blocks the pointer at that screen point, or null.
     static Object* PointerTargetAt(Vec2 point);

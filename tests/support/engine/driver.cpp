@@ -8,11 +8,13 @@
 #include "engine/input/input_system.h"
 #include "engine/scene/world.h"
 
-// Mesa keeps some memory for the life of the process, and the leak checker loses sight of it once the driver is
-// unloaded.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\nleak:libEGL\nleak:_dri.so\n";
+#ifdef __SANITIZE_ADDRESS__
+// What Mesa keeps for the life of the process looks leaked once it is unloaded, and by then has no library's name for
+// a suppression to match. So under the leak checker nothing is unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
 }
+#endif
 
 namespace cinder {
 namespace {
