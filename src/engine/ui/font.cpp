@@ -61,8 +61,8 @@ GlyphBitmap RasterizeGlyph(char32_t code, int pixels, int outline) {
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
-    // The library makes room for what overhangs the line's box by moving the glyph.
-    const Vec2 pen(std::max(0, -left) + outline, std::max(TTF_FontAscent(font) - outline, top - 2 * outline) + outline);
+    // The library moves a glyph that overhangs the line's box, and counts the outline twice in both heights.
+    const Vec2 pen(std::max(0, -left) + outline, std::max(TTF_FontAscent(font), top) - outline);
     return {Bitmap::Take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255})), pen};
 }
 

@@ -10,7 +10,7 @@
 namespace cinder {
 namespace {
 
-constexpr char32_t MASK = U'●';
+constexpr char32_t MASK = U'•';
 constexpr double BLINK_SECONDS = 1.1;
 
 Handle<TextField> focused;
