@@ -28,8 +28,9 @@ World& World::Current() {
     return *current;
 }
 
-void World::LoadScene(std::string name) {
+void World::LoadScene(std::string name, Action onSwitch) {
     _nextScene = std::move(name);
+    _onSwitch = std::move(onSwitch);
 }
 
 void World::BeginFrame(float seconds) {
@@ -41,6 +42,7 @@ void World::SwitchScene() {
     _sceneName = *std::exchange(_nextScene, std::nullopt);
     // What the dying scene creates belongs to it too.
     while (!_sceneRoot->Children().empty()) _sceneRoot->DestroyChildren();
+    RunIfSet(std::exchange(_onSwitch, {}));
     Instantiate(Prefab("scenes/" + _sceneName));
 }
 

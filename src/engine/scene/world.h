@@ -19,7 +19,8 @@ public:
     static World& Current();
 
     // At the start of the next frame, destroys the running scene and makes the template "scenes/<name>" the new one.
-    void LoadScene(std::string name);
+    // `onSwitch` runs between the two.
+    void LoadScene(std::string name, Action onSwitch = {});
     // Empty before the first load.
     const std::string& SceneName() const { return _sceneName; }
 
@@ -61,6 +62,7 @@ private:
     Object* _keptRoot;
     std::string _sceneName;
     std::optional<std::string> _nextScene;
+    Action _onSwitch;
 
     std::vector<Component*> _components;  // in order of creation
     std::vector<std::unique_ptr<Object>> _destroyed;

@@ -62,14 +62,14 @@ public:
     // A saved game is outside input. Call this on one that was read, once the tables are loaded and before it is
     // installed: it names the part that the game could not run on, and gives nothing for a sound game.
     std::optional<std::string> FindFault() const;
+    // The same for the lasting progress alone.
+    bool IsProgressSound() const;
 
     CINDER_FIELDS(PrivacyPolicy, Review, IsPrologue, _sort, RecordFloor, Soul, GainSoul, PowerupRecords, _walkPoint,
                   _teamIndex, _teamRecords, _seletTeam, SceneName, BagRecord, DungeonRecord, BattleRecord, EventRecord,
                   _unitIndex, _heroRecords, EndingList, TutorialList);
 
 private:
-    bool IsProgressSound() const;
-
     Sort _sort = Sort::OrderAcquisition;
     int _walkPoint = 0;
     int _teamIndex = 0;

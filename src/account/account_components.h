@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cinder {
+
+void RegisterAccountComponents();
+
+}  // namespace cinder

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cinder {
+
+void RegisterBattleComponents();
+
+}  // namespace cinder

@@ -1,0 +1,37 @@
+#include "core/data/store_keys.h"
+
+#include <algorithm>
+
+#include "core/sound/sound_manager.h"
+#include "rules/sheets/settings.h"
+
+namespace cinder {
+namespace {
+
+std::string DamagedGamePrefix() {
+    return SavedGameKey() + ".damaged.";
+}
+
+}  // namespace
+
+std::string SavedGameKey() {
+    return Settings::Current().productName;
+}
+
+std::string DamagedGameKey(int n) {
+    return DamagedGamePrefix() + std::to_string(n);
+}
+
+bool IsStoreOwnKey(std::string_view name) {
+    constexpr std::string_view FIXED[] = {PlayDataVersionKey,
+                                          LEGACY_KEYS[0],
+                                          LEGACY_KEYS[1],
+                                          VERSION_SHEETNAME,
+                                          SHEET_SOURCE_KEY,
+                                          ACCOUNT_ID_KEY,
+                                          SoundManager::BGM_VOLUME_KEY,
+                                          SoundManager::SE_VOLUME_KEY};
+    return name == SavedGameKey() || name.starts_with(DamagedGamePrefix()) || std::ranges::count(FIXED, name) > 0;
+}
+
+}  // namespace cinder

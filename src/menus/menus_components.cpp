@@ -1,0 +1,9 @@
+#include "menus/menus_components.h"
+
+#include "engine/scene/registry.h"
+
+namespace cinder {
+
+void RegisterMenusComponents() {}
+
+}  // namespace cinder
