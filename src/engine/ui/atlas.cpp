@@ -97,6 +97,7 @@ Patch Atlas::AddSprite(const Sprite& sprite, int pixels) {
     const Vec2 lowerLeft(0, static_cast<float>(bitmap.height) - drawn.y);
     Patch patch = Add(bitmap);
     patch.area = {(patch.area.min - lowerLeft) / drawn, (patch.area.max - lowerLeft) / drawn};
+    patch.texel = 1.0f / drawn;
     patch.coverage =
         CoverageOf(bitmap, {inPixels(info.border.x), inPixels(info.border.w), bitmap.width - inPixels(info.border.z),
                             bitmap.height - inPixels(info.border.y)});

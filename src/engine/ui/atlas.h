@@ -17,7 +17,8 @@ struct Patch {
     const Texture* texture = nullptr;  // null when nothing is left
     // What is left: of a sprite as shares of its size, of a glyph in pixels from the pen.
     Rect area;
-    Rect uv;  // at the lower left and the upper right of `area`
+    Rect uv;        // at the lower left and the upper right of `area`
+    Vec2 texel{0};  // of a sprite, as shares of its size
     // Of the middle of a sliced sprite, and of the whole of another.
     Coverage coverage = Coverage::Partial;
 };

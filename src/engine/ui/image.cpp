@@ -46,13 +46,16 @@ public:
         if (!_painter.Shows({low, high})) return;
 
         const Vec2 squeeze = glm::min((high - low) / glm::max(lowBorder + highBorder, 1.f), 1.f);
-        const Vec2 from[] = {Vec2(0), lowBorder / info.size, 1.f - highBorder / info.size, Vec2(1)};
         const Vec2 to[] = {_painter.Snap(low), _painter.Snap(low + lowBorder * squeeze),
                            _painter.Snap(high - highBorder * squeeze), _painter.Snap(high)};
         const Patch& patch = _painter.SpritePatch(sprite, 1);
+        // The middle stays half a texel clear of the borders, or stretching would smear them into it.
+        const Vec2 inner[] = {lowBorder / info.size, 1.f - highBorder / info.size};
+        const Vec2 gap = glm::min(patch.texel / 2.f, (inner[1] - inner[0]) / 3.f);
+        const Rect from[] = {{Vec2(0), inner[0]}, {inner[0] + gap, inner[1] - gap}, {inner[1], Vec2(1)}};
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
-                DrawPart(patch, {{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}},
+                DrawPart(patch, {{from[x].min.x, from[y].min.y}, {from[x].max.x, from[y].max.y}},
                          {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}},
                          x == 1 && y == 1 ? patch.coverage : Coverage::Partial);
             }
