@@ -1,9 +1,13 @@
 #include "account/account_components.h"
 
+#include "account/cloud_controller.h"
+#include "account/localize_controller.h"
 #include "engine/scene/registry.h"
 
 namespace cinder {
 
-void RegisterAccountComponents() {}
+void RegisterAccountComponents() {
+    RegisterComponents<CloudController, LocalizeController, NetworkController>();
+}
 
 }  // namespace cinder

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input/key_shield.h"
 #include "engine/input/input.h"
 #include "rules/sheets/system_data.h"
 
@@ -10,6 +11,7 @@ namespace cinder {
 void InputManager::Update() {
     PollDrag();
     if (SystemData::Exists() && !SystemData::Instance().IsPC()) return;
+    if (KeyShield::IsUp()) return ReleaseKeys();
     PollAxes();
     PollButtons();
 }
@@ -31,6 +33,12 @@ void InputManager::PollDrag() {
         VerticalDrag = 0;
         _isDragging = false;
     }
+}
+
+void InputManager::ReleaseKeys() {
+    HorizontalRawL = VerticalRawL = HorizontalDown_L = 0;
+    IsButtonA = IsButtonB = IsButtonUpA = false;
+    IsButtonDownA = IsButtonDownB = IsButtonDownX = IsButtonDownY = IsButtonDownLB = IsButtonDownRB = false;
 }
 
 void InputManager::PollAxes() {

@@ -37,9 +37,13 @@ void Game::Boot(SceneName scene) {
     WaitForScene(scene);
 }
 
-void Game::OpenStage() {
+void Game::BeginStage() {
     Instantiate(Prefab("core/services"));
     Object::Create("Stage").AddComponent<StageDirector>().refreshCount = &_refreshCount;
+}
+
+void Game::OpenStage() {
+    BeginStage();
     WaitUntil([] { return GameManager::Instance().IsPlayRecordLoad(); }, WATCHDOG_SECONDS, "the saved game");
 }
 

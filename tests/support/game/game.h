@@ -29,6 +29,8 @@ public:
     // In place of a scene: the services alone, a loaded saved game and a director that only counts its refreshes.
     // Records can be arranged on it, and a window can be tried by itself.
     void OpenStage();
+    // The same without waiting for the tables and the saved game.
+    void BeginStage();
     int RefreshCount() const { return _refreshCount; }
     // Changes scene through the hub, and waits for the new director.
     void GoTo(SceneName scene);
