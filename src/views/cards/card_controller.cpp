@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/geometry.h"
+#include "engine/ui/layout.h"
 #include "rules/sheets/prefab_data.h"
 #include "rules/skills/skill_calculator.h"
 #include "views/cards/sub_info_controller.h"
@@ -48,6 +49,7 @@ void CardController::SetSkill(int cardNumber, std::shared_ptr<UnitRecord> userRe
 
 void CardController::ShowSkill(bool isSubInfo) {
     ShowIcon(Icon, _skillRecord->GetIcon());
+    ShowIcon(_cornerIcon, _skillRecord->GetIcon());
     ShowCosts();
     ShowMarks();
     if (Build::IsDebug()) ShowNumber(_orderText, _skillRecord->Order());
@@ -156,7 +158,15 @@ Routine CardController::FlyTo(Handle<Object> target) {
 
 void CardController::Update() {
     if (_isRemoveEffect) FadeAway();
-    if (IsAlive()) Lift();
+    if (!IsAlive()) return;
+    Lift();
+    if (_cornerIcon) _cornerIcon->GetObject().SetActive(IsHalfCovered());
+}
+
+bool CardController::IsHalfCovered() const {
+    const Object& card = GetObject();
+    const RowLayout* row = card.Parent()->GetComponent<RowLayout>();
+    return row && row->Spacing < -card.size.x / 2 && card.Parent()->Children().back() != &card;
 }
 
 void CardController::FadeAway() {

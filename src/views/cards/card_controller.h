@@ -17,7 +17,7 @@ public:
     static constexpr float selectY = 60;
     static constexpr float selectSpeed = 0.15f;
 
-    CINDER_FIELDS_AFTER(CardView, _cardChildController, Icon, FrameImages, LevelTransform, LevelMarkPrefab,
+    CINDER_FIELDS_AFTER(CardView, _cardChildController, Icon, _cornerIcon, FrameImages, LevelTransform, LevelMarkPrefab,
                         SkillPointObject, SkillPointText, ArrowPointObject, MaterialPointObject, MateriallPointText,
                         RangeOption, SlashOption, FireAttribute, IceAttribute, EnergyAttribute, _captionText, _infoText,
                         _orderText, CheckObject, removeSpeed, _infoPrefab, _infoTransform);
@@ -52,10 +52,13 @@ private:
     void ShowWording();
     void FadeAway();
     void Lift();
+    bool IsHalfCovered() const;
     Routine FlyTo(Handle<Object> target);
 
     Handle<CardChildController> _cardChildController;
     Handle<Image> Icon;
+    // Repeats the icon while the next card of a crowded hand covers it.
+    Handle<Image> _cornerIcon;
     std::vector<Handle<Image>> FrameImages;
     Handle<Object> LevelTransform;
     Prefab LevelMarkPrefab;
