@@ -33,7 +33,13 @@ void AccountPlayer::Confirm(std::string_view button) {
 }
 
 std::string AccountPlayer::ReadNotice() {
-    WaitUntilTappable("AccountDialog/Ok");
+    WaitUntil(
+        [this] {
+            // A debug build lays each logged error over the screen.
+            if (CanTap("Dialog/Dismiss")) Tap("Dialog/Dismiss");
+            return CanTap("AccountDialog/Ok");
+        },
+        WATCHDOG_SECONDS, "a notice");
     const std::string notice = TextOf("AccountDialog/Message");
     Tap("AccountDialog/Ok");
     return notice;

@@ -127,7 +127,7 @@ TEST_F(SheetService, EachFailureOffersToTryAgainFromWhereItStopped) {
 }
 
 TEST_F(SheetService, ASheetThatCouldNotBeImportedOrReadBackIsFetchedOnTheNextStart) {
-    Publish(1, "eleven");
+    server.WriteSheet("Game", "<html>Please sign in</html>");
     Start();
     EXPECT_FALSE(PreferenceStore::Current().Has("Game"));
 
