@@ -39,7 +39,7 @@ void DrawList::Use(const Material& material) {
 }
 
 void DrawList::AddFacets(std::span<const Facet> facets, const Placement& placement, Vec3 eye) {
-    const auto& [matrix, tint, flash] = placement;
+    const auto& [matrix, tint, flash, isSideHidden] = placement;
     if (glm::determinant(matrix) == 0) return;
     const glm::mat4 inverse = glm::inverse(matrix);
     const glm::mat3 normalMatrix = glm::transpose(glm::mat3(inverse));
@@ -49,6 +49,7 @@ void DrawList::AddFacets(std::span<const Facet> facets, const Placement& placeme
     const bool isLit = batch.material.isLit;
 
     for (const Facet& facet : facets) {
+        if (facet.wallSide >= 0 && isSideHidden[facet.wallSide]) continue;
         if (glm::dot(facet.normal, localEye - facet.corners[0].position) <= 0) continue;
         const Vec3 normal = glm::normalize(normalMatrix * facet.normal) * 0.5f + 0.5f;
         const auto normalAndGlow = Pack({normal.x, normal.y, normal.z, isLit ? std::max(facet.glow, flash.a) : 0});
@@ -85,7 +86,8 @@ void DrawList::AddSky(const Gradient& colors, const View& view) {
     };
     for (int band = 0; band < BANDS; ++band) {
         for (int side = 0; side < SIDES; ++side) {
-            AddCorners({corner(side, band), corner(side + 1, band), corner(side + 1, band + 1), corner(side, band + 1)});
+            AddCorners(
+                {corner(side, band), corner(side + 1, band), corner(side + 1, band + 1), corner(side, band + 1)});
         }
     }
 }

@@ -59,6 +59,8 @@ public:
         Color tint;
         // Its opacity is the flash's strength.
         Color flash;
+        // Of a wall.
+        std::array<bool, WALL_SIDES.size()> isSideHidden{};
     };
 
     const std::vector<WorldVertex>& Vertices() const { return _vertices; }

@@ -10,6 +10,7 @@
 #include "engine/render/noise.h"
 #include "engine/render/particles.h"
 #include "engine/render/patterns.h"
+#include "engine/render/sight_map.h"
 
 namespace cinder {
 namespace {
@@ -37,10 +38,23 @@ Color Faded(Color color, float opacity) {
     return color.WithAlpha(std::min(color.a * opacity, 1.0f));
 }
 
+// The walls that stand squarely on a cell at the eye's height.
+SightMap MapSight(const View& view) {
+    std::vector<SightMap::Cell> walls;
+    for (const Mesh* mesh : Mesh::All()) {
+        if (!mesh->Wall || OpacityOf(mesh->GetObject()) < 1) continue;
+        const Vec3 position = mesh->GetObject().WorldPosition();
+        const SightMap::Cell cell = SightMap::CellOf(position);
+        const bool isOnCell = glm::distance(Vec2(cell), Vec2(position.x, position.z)) < 0.01f;
+        if (isOnCell && std::abs(position.y - view.eye.y) < 0.5f) walls.push_back(cell);
+    }
+    return {view.eye, view.range, walls};
+}
+
 // Collects what is in view as jobs, and carries them out in drawing order.
 class Gatherer {
 public:
-    Gatherer(const View& view, DrawList& list) : _view(view), _list(list) {}
+    Gatherer(const View& view, DrawList& list) : _view(view), _sight(MapSight(view)), _list(list) {}
 
     template <class T>
     void AddAll() {
@@ -68,6 +82,10 @@ private:
         Material material;
         std::function<void()> addTriangles;
     };
+
+    bool MayShow(Vec3 center, float radius) const {
+        return _view.Sees(center, radius) && (radius > 1.5f || _sight.MayShow(SightMap::CellOf(center)));
+    }
 
     void Queue(const Material& material, Vec3 center, std::function<void()> addTriangles, float pull = 0) {
         const float distance = glm::distance(center, _view.eye) - pull;
@@ -105,13 +123,19 @@ private:
         const Geometry* geometry = shapes.geometry.get();
         if (!geometry) return;
         const Vec3 center = matrix * Vec4((geometry->low + geometry->high) / 2.0f, 1);
-        if (!_view.Sees(center, glm::distance(geometry->low, geometry->high) / 2 * LargestScaleOf(matrix))) return;
+        if (!MayShow(center, glm::distance(geometry->low, geometry->high) / 2 * LargestScaleOf(matrix))) return;
 
         DrawList::Placement placement{matrix, Color::White(), Color::Clear()};
         if (const Tint* tint = mesh.GetObject().GetComponentInParent<Tint>()) {
             placement = {matrix, tint->Color, tint->FlashColor.WithAlpha(tint->Flash)};
         }
         placement.tint.a *= opacity;
+        if (mesh.Wall && std::abs(matrix[3].y - _view.eye.y) < 0.5f) {
+            for (size_t side = 0; side < WALL_SIDES.size(); ++side) {
+                placement.isSideHidden[side] =
+                    !_sight.IsOpenToView(SightMap::CellOf(matrix * Vec4(WALL_SIDES[side], 1)));
+            }
+        }
 
         Layer layer = mesh.Endless ? Layer::Ground : Layer::Solid;
         if (mesh.Blend != BlendMode::Solid || placement.tint.a < 1) layer = Layer::Blended;
@@ -143,7 +167,7 @@ private:
 
     void Add(const Particles& particles, const glm::mat4& matrix, float opacity) {
         const float scale = LargestScaleOf(matrix);
-        if (!_view.Sees(matrix[3], particles.Reach() * scale)) return;
+        if (!MayShow(matrix[3], particles.Reach() * scale)) return;
         const auto addTriangles = [=, this, &particles] {
             for (const Particles::Particle& particle : particles.Alive()) {
                 Vec2 half(particle.size * scale / 2);
@@ -162,7 +186,7 @@ private:
     }
 
     void QueueQuad(const Material& material, const DrawList::Quad& quad) {
-        if (!_view.Sees(quad.center, glm::length(quad.right + quad.up))) return;
+        if (!MayShow(quad.center, glm::length(quad.right + quad.up))) return;
         Queue(material, quad.center, [this, quad] { _list.AddQuad(quad); });
     }
 
@@ -185,6 +209,7 @@ private:
     }
 
     const View& _view;
+    const SightMap _sight;
     DrawList& _list;
     std::vector<Job> _jobs;
 };

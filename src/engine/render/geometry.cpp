@@ -57,11 +57,30 @@ void Jitter(Form& form, float amount, uint32_t seed) {
     }
 }
 
+std::vector<Vec3> Place(const Form& form, const glm::mat4& matrix, Vec3 offset) {
+    std::vector<Vec3> positions;
+    for (const Form::Point& point : form.points) positions.emplace_back(matrix * Vec4(point.position + offset, 1));
+    return positions;
+}
+
+// Along the triangle's normal, and as long as twice its area.
+Vec3 AreaOf(const Form::Triangle& triangle, const std::vector<Vec3>& positions) {
+    const auto [a, b, c] = triangle.points;
+    return glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+}
+
 // Projects along the axis that the facet faces most.
 Vec2 TexturePlace(Vec3 position, Vec3 normal) {
     const Vec3 facing = glm::abs(normal);
     if (facing.y > facing.x && facing.y > facing.z) return {position.x, position.z};
     return {facing.x > facing.z ? position.z : position.x, position.y};
+}
+
+int WallSideOf(const Facet& facet) {
+    const Vec3 middle = (facet.corners[0].position + facet.corners[1].position + facet.corners[2].position) / 3.0f;
+    const bool isOutInX = std::abs(middle.x) > 0.44f, isOutInZ = std::abs(middle.z) > 0.44f;
+    if (isOutInX == isOutInZ) return -1;
+    return isOutInX ? (middle.x < 0) : 2 + (middle.z < 0);
 }
 
 Color FacetColor(const Paint& paint, float along, Vec3 normal, Dice faceDice) {
@@ -112,32 +131,34 @@ private:
         Form form = shape.MakeForm(seed);
         MeasureAlong(form, shape.along);
         if (shape.jitter > 0) Jitter(form, shape.jitter, seed);
-        for (Form::Point& point : form.points) {
-            point.position = matrix * Vec4(point.position, 1);
-            _geometry.low = glm::min(_geometry.low, point.position);
-            _geometry.high = glm::max(_geometry.high, point.position);
-        }
 
+        const std::vector<Vec3> placed = Place(form, matrix, Vec3(0));
+        for (const Vec3 position : placed) {
+            _geometry.low = glm::min(_geometry.low, position);
+            _geometry.high = glm::max(_geometry.high, position);
+        }
+        // Stone is cut from one block with its neighbours. Wood's grain runs along each piece's own x.
+        const std::vector<Vec3> mapped =
+            shape.texture == Surface::Wood ? Place(form, glm::mat4(1), Dice(seed).InCube()) : placed;
         const float handedness = glm::determinant(matrix) < 0 ? -1 : 1;
-        for (const Form::Triangle& triangle : form.triangles) {
-            const auto corner = [&](int i) { return form.points[triangle.points[i]].position; };
-            const Vec3 area = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-            if (glm::length(area) < 1e-8f) continue;
-            const Vec3 normal = glm::normalize(area) * handedness;
-            const Dice faceDice(seed, triangle.face, 0);
-            AddFacet(form, triangle, normal, shape, faceDice);
-            if (form.isTwoSided) AddFacet(form, triangle, -normal, shape, faceDice);
-        }
-    }
 
-    void AddFacet(const Form& form, const Form::Triangle& triangle, Vec3 normal, const Paint& paint, Dice faceDice) {
-        Facet facet{.normal = normal, .glow = paint.glow};
-        for (size_t i = 0; i < 3; ++i) {
-            const Form::Point& point = form.points[triangle.points[i]];
-            facet.corners[i] = {point.position, TexturePlace(point.position, normal) / paint.textureScale,
-                                FacetColor(paint, *point.along, normal, faceDice)};
+        for (const Form::Triangle& triangle : form.triangles) {
+            const Vec3 area = AreaOf(triangle, placed) * handedness;
+            if (glm::length(area) < 1e-8f) continue;
+            const Vec3 mappedArea = AreaOf(triangle, mapped);
+            const auto addFacet = [&](Vec3 normal) {
+                Facet facet{.normal = normal, .glow = shape.glow};
+                for (size_t i = 0; i < 3; ++i) {
+                    const size_t point = triangle.points[i];
+                    facet.corners[i] = {placed[point], TexturePlace(mapped[point], mappedArea) / shape.textureScale,
+                                        FacetColor(shape, *form.points[point].along, normal, {seed, triangle.face, 0})};
+                }
+                facet.wallSide = WallSideOf(facet);
+                FacetsOf(shape.texture).push_back(facet);
+            };
+            addFacet(glm::normalize(area));
+            if (form.isTwoSided) addFacet(-glm::normalize(area));
         }
-        FacetsOf(paint.texture).push_back(facet);
     }
 
     std::vector<Facet>& FacetsOf(Surface surface) {

@@ -8,6 +8,8 @@ namespace cinder {
 // The generated textures. Each is a grey pattern that shades the colour beneath it.
 CINDER_ENUM(Surface, None, Wood, Brick, Stone, Rock, Ice, Earth);
 
+inline constexpr std::array<Vec3, 4> WALL_SIDES{{{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
+
 // One flat-shaded triangle, seen only from the side that its normal points to.
 struct Facet {
     struct Corner {
@@ -20,6 +22,8 @@ struct Facet {
     Vec3 normal;
     // 0 is lit by the scene, 1 shines by itself.
     float glow;
+    // Were its mesh a wall: the side that it lies on (an index of WALL_SIDES), or -1 when it is near an edge or inside.
+    int wallSide;
 };
 
 struct Geometry {

@@ -15,7 +15,7 @@ CINDER_ENUM(BlendMode,
 class Mesh final : public Component, public Listed<Mesh> {
 public:
     Mesh() : Listed(this) {}
-    CINDER_FIELDS(Shapes, Variants, Blend, Endless, Front);
+    CINDER_FIELDS(Shapes, Variants, Blend, Endless, Wall, Front);
 
     cinder::Shapes Shapes;
     // With these, the cell that the mesh stands on decides which one is added to the shapes and by how many quarter
@@ -24,6 +24,8 @@ public:
     BlendMode Blend = BlendMode::Solid;
     // Repeats it on every cell, as far as the eye reaches.
     bool Endless = false;
+    // It fills its cell up to the ceiling, so neither what is behind it nor its sides against other walls are drawn.
+    bool Wall = false;
     // Drawn over everything else.
     bool Front = false;
 };

@@ -48,24 +48,31 @@ float Flakes(Vec2 point, Vec2 cells, uint32_t seed) {
     return 0.035f * here + 0.1f * (here - level(point + Vec2(0.002f, 0.006f)));
 }
 
+// A light pebble with a dark rim in some of the squares of a grid.
+float Pebbles(Vec2 point, float cells, uint32_t seed) {
+    const Vec2 place = point * cells;
+    Dice dice(seed, static_cast<int>(place.x), static_cast<int>(place.y));
+    if (dice.Share() > 0.25f) return 0;
+    const Vec2 offset = glm::fract(place) - 0.5f + Vec2(dice.InCube()) * 0.12f;
+    const float radius = glm::length(offset * (1.3f + 0.3f * Vec2(dice.InCube())));
+    return 0.3f * Within(radius, 0.2f, 0.3f) - 0.16f * Within(radius, 0.3f, 0.42f);
+}
+
 // How much lighter or darker than its colour a surface is at that point of the unit square.
 float SurfaceShade(Surface surface, Vec2 point) {
     switch (surface) {
-        case Surface::Wood:
-            return 0.2f * Clouds(point, {3, 36}, 1) - 0.22f * Veins(point, {2, 20}, 0.1f, 2);
-        case Surface::Brick:
-            return BrickShade(point);
+        case Surface::Wood: return 0.2f * Clouds(point, {3, 36}, 1) - 0.22f * Veins(point, {2, 20}, 0.1f, 2);
+        case Surface::Brick: return BrickShade(point);
         case Surface::Stone:
             return 0.8f * Flakes(point, Vec2(9), 5) + 0.09f * TilingNoise(point, Vec2(40), 6) + 0.07f * Grain(point);
         case Surface::Rock:
             return 1.3f * Flakes(point, {4, 9}, 8) + 0.06f * TilingNoise(point, Vec2(48), 9) + 0.06f * Grain(point);
         case Surface::Ice:
-            return 0.16f * Clouds(point, {6, 2}, 10) + 0.25f * Veins(point, {4, 3}, 0.035f, 11) + 0.03f * Grain(point);
+            return 0.16f * Clouds(point, {6, 2}, 10) + 0.6f * Flakes(point, {7, 2}, 11) + 0.04f * Grain(point);
         case Surface::Earth:
-            return 0.14f * Clouds(point, Vec2(7), 12) + 0.09f * Grain(point) +
-                   0.22f * glm::smoothstep(0.6f, 0.75f, TilingNoise(point, Vec2(44), 13));
-        case Surface::None:
-            break;
+            return 0.15f * Clouds(point, Vec2(6), 12) + 0.08f * Grain(point) + Pebbles(point, 14, 13) +
+                   Pebbles(point, 30, 14);
+        case Surface::None: break;
     }
     return 0;
 }
@@ -76,25 +83,18 @@ float StampOpacity(Stamp stamp, Vec2 point) {
     const float glow = std::pow(Within(radius, -0.3f, 1), 2.0f) * 1.33f;
     const Vec2 side = glm::abs(point);
     switch (stamp) {
-        case Stamp::Glow:
-            return glow;
-        case Stamp::Dot:
-            return Within(radius, 0.55f, 0.95f);
+        case Stamp::Glow: return glow;
+        case Stamp::Dot: return Within(radius, 0.55f, 0.95f);
         case Stamp::Flame: {
             const float height = (point.y + 1) / 2;
             const float width = 1.75f * std::sqrt(height) * std::pow(1 - height, 1.3f);
             return Within(side.x / (width + 0.01f), 0.35f, 1) * Within(side.y, 0.6f, 1);
         }
-        case Stamp::Smoke:
-            return Within(radius + 0.25f * Clouds(point / 2.0f + 0.5f, Vec2(4), 1), 0.1f, 0.8f);
-        case Stamp::Star:
-            return Within(std::sqrt(side.x) + std::sqrt(side.y), 0.6f, 1) + 0.4f * glow;
-        case Stamp::Ring:
-            return Within(std::abs(radius - 0.8f), 0.02f, 0.15f);
-        case Stamp::Shard:
-            return Within(side.x * 2.2f + side.y, 0.85f, 0.95f);
-        case Stamp::Square:
-            return Within(std::max(side.x, side.y), 0.9f, 0.97f);
+        case Stamp::Smoke: return Within(radius + 0.25f * Clouds(point / 2.0f + 0.5f, Vec2(4), 1), 0.1f, 0.8f);
+        case Stamp::Star: return Within(std::sqrt(side.x) + std::sqrt(side.y), 0.6f, 1) + 0.4f * glow;
+        case Stamp::Ring: return Within(std::abs(radius - 0.8f), 0.02f, 0.15f);
+        case Stamp::Shard: return Within(side.x * 2.2f + side.y, 0.85f, 0.95f);
+        case Stamp::Square: return Within(std::max(side.x, side.y), 0.9f, 0.97f);
     }
     return 0;
 }

@@ -31,7 +31,7 @@ Shader MakeShader(std::string_view vertex, std::string_view fragment) {
 }
 
 Shader MakeLitShader(bool isTextured) {
-    return MakeShader(world_shaders::LIT_VERTEX, fmt::format("#define TEXTURED {:d}\n#define LIGHT_COUNT {}\n{}",
+    return MakeShader(world_shaders::LIT_VERTEX, fmt::format("#define TEXTURED {:d}\n#define MAX_LIGHTS {}\n{}",
                                                              isTextured, MAX_LIGHTS, world_shaders::LIT_FRAGMENT));
 }
 
@@ -107,6 +107,7 @@ private:
         }
         for (const Shader* shader : {&_plain, &_textured}) {
             shader->Use();
+            shader->Set("lightCount", static_cast<int>(lights.size()));
             shader->Set("lightPlaces", places);
             shader->Set("lightColors", colors);
             shader->Set("ambient", Rgb(air.ambient));

@@ -48,10 +48,11 @@ void main() {
 }
 )";
 
-// TEXTURED and LIGHT_COUNT are defined in front of it.
+// TEXTURED and MAX_LIGHTS are defined in front of it.
 inline constexpr std::string_view LIT_FRAGMENT = R"(
-uniform vec4 lightPlaces[LIGHT_COUNT];  // w is one over the square of the range
-uniform vec4 lightColors[LIGHT_COUNT];
+uniform vec4 lightPlaces[MAX_LIGHTS];  // w is one over the square of the range
+uniform vec4 lightColors[MAX_LIGHTS];
+uniform int lightCount;
 uniform vec3 fog;
 uniform sampler2D picture;
 in vec3 place;
@@ -64,7 +65,7 @@ out vec4 pixel;
 
 void main() {
     vec3 light = evenLight;
-    for (int i = 0; i < LIGHT_COUNT; ++i) {
+    for (int i = 0; i < lightCount; ++i) {
         vec3 toLight = lightPlaces[i].xyz - place;
         float square = dot(toLight, toLight) + 0.0001;
         float reach = max(1.0 - square * lightPlaces[i].w, 0.0);

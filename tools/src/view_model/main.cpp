@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <glm/geometric.hpp>
 
+#include "app/game_components.h"
 #include "contact_sheet.h"
 #include "engine/base/content.h"
 #include "engine/render/camera.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
 
     try {
         cinder::Content::SetOverlay(options.overlay);
+        cinder::RegisterGameComponents();
         cinder::Viewer(options).Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
