@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
     app.add_flag("--portrait", options.isPortrait, "The whole 9:16 screen, for templates with their own camera");
     app.add_option("--overlay", options.overlay, "A folder of content that is searched before the game's");
     CLI11_PARSE(app, argc, argv);
+    cinder::RegisterGameComponents();
 
     const bool wantsOneAngle = options.isPortrait || options.frames > 1 || !options.states.empty();
     if (options.angles.empty())
