@@ -9,7 +9,7 @@ namespace cinder {
 class Camera final : public Component, public Listed<Camera> {
 public:
     Camera() : Listed(this) {}
-    CINDER_FIELDS(FieldOfView, Shift);
+    CINDER_FIELDS(FieldOfView, Shift, Near);
 
     // The one that is drawn: the first that is shown. Null when there is none.
     static Camera* Main();
@@ -24,6 +24,8 @@ public:
     float FieldOfView = 70;
     // Canvas units by which the picture is moved up without tilting it, to clear the controls below.
     float Shift = 0;
+    // What is nearer than this is cut away, such as furniture that the camera has backed into.
+    float Near = 0.03f;
 };
 
 }  // namespace cinder

@@ -48,14 +48,18 @@ float Flakes(Vec2 point, Vec2 cells, uint32_t seed) {
     return 0.035f * here + 0.1f * (here - level(point + Vec2(0.002f, 0.006f)));
 }
 
-// A light pebble with a dark rim in some of the squares of a grid.
+// A light pebble and its shadow in some of the squares of a grid.
 float Pebbles(Vec2 point, float cells, uint32_t seed) {
     const Vec2 place = point * cells;
     Dice dice(seed, static_cast<int>(place.x), static_cast<int>(place.y));
     if (dice.Share() > 0.25f) return 0;
     const Vec2 offset = glm::fract(place) - 0.5f + Vec2(dice.InCube()) * 0.12f;
-    const float radius = glm::length(offset * (1.3f + 0.3f * Vec2(dice.InCube())));
-    return 0.3f * Within(radius, 0.2f, 0.3f) - 0.16f * Within(radius, 0.3f, 0.42f);
+    const Vec2 squash = 1.4f + 0.5f * Vec2(dice.InCube());
+    const auto cover = [&](Vec2 fromMiddle) {
+        const Vec2 side = glm::abs(fromMiddle * squash);
+        return Within(std::max({side.x, side.y, (side.x + side.y) * 0.8f}), 0.16f, 0.24f);
+    };
+    return (0.15f + 0.2f * dice.Share()) * cover(offset) - 0.14f * cover(offset + Vec2(0.05f, 0.09f));
 }
 
 // How much lighter or darker than its colour a surface is at that point of the unit square.

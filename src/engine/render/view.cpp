@@ -10,7 +10,6 @@
 namespace cinder {
 
 View::View(const Camera& camera, float range) : range(range) {
-    constexpr float NEAR = 0.03f;
     const glm::mat4 pose = camera.GetObject().WorldMatrix();
     right = glm::normalize(Vec3(pose[0]));
     up = glm::normalize(Vec3(pose[1]));
@@ -23,8 +22,8 @@ View::View(const Camera& camera, float range) : range(range) {
     _sideNormals = {glm::normalize(right - forward * low.x), glm::normalize(forward * high.x - right),
                     glm::normalize(up - forward * low.y), glm::normalize(forward * high.y - up)};
 
-    const Vec2 half = (high - low) * 0.5f * NEAR;
-    glm::mat4 lens = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, NEAR, range * 1.5f);
+    const Vec2 half = (high - low) * 0.5f * camera.Near;
+    glm::mat4 lens = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, camera.Near, range * 1.5f);
     lens[2].y = 2 * camera.Shift / Screen::Size().y;
     projection = lens * glm::inverse(pose);
 }

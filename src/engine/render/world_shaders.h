@@ -16,8 +16,7 @@ uniform vec3 eye;
 uniform vec2 fogRange;
 
 float Clearness() {
-    float share = clamp((fogRange.y - distance(position, eye)) / (fogRange.y - fogRange.x), 0.0, 1.0);
-    return share * (0.5 + 0.5 * share);
+    return clamp((fogRange.y - distance(position, eye)) / (fogRange.y - fogRange.x), 0.0, 1.0);
 }
 )";
 
