@@ -25,7 +25,7 @@ public:
     CardWording Write() {
         _wording.text = _card.GetInfo(_user);
         ForEachElement(_card, _user, [this](const SkillElement& element, int power) { Note(element, power); });
-        for (const ConditionStatus& condition : _conditions) Explain(condition);
+        for (size_t i = 0; i < conditionIDs.size(); ++i) Explain({conditionIDs[i], conditionPowers[i]});
         return std::move(_wording);
     }
 
@@ -51,8 +51,9 @@ private:
     }
 
     void CollectCondition(const std::string& id, int power) {
-        if (!id.empty() && std::ranges::count(_conditions, id, &ConditionStatus::ID) == 0)
-            _conditions.emplace_back(id, power);
+        if (id.empty() || std::ranges::count(conditionIDs, id) > 0) return;
+        conditionIDs.push_back(id);
+        conditionPowers.push_back(power);
     }
 
     void NoteAddedCard(const std::string& id) {
@@ -76,7 +77,8 @@ private:
     const SkillRecord& _card;
     UnitRecord* _user;
     std::vector<std::string> infoList;  // what has a note already
-    std::vector<ConditionStatus> _conditions;
+    std::vector<std::string> conditionIDs;
+    std::vector<int> conditionPowers;  // of each one's first mention
     CardWording _wording;
 };
 
