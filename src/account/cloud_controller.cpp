@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/store_keys.h"
+#include "core/hub/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/build.h"
 #include "engine/base/json.h"
@@ -29,6 +30,11 @@ std::shared_ptr<PlayRecord> SavedGameIn(const Response<SavedGameResult>& respons
 
 }  // namespace
 
+// As a modal it keeps the keys from the title and the settings window under it.
+void CloudController::OnCreate() {
+    GameManager::Instance().SetModal(GetObject());
+}
+
 void CloudController::StartCloud(int language, RecordPtr playRecord, Action upLoaded, RecordAction downLoaded,
                                  Action cloudClose) {
     MainMenu->SetActive(false);
@@ -49,6 +55,7 @@ void CloudController::StartCloud(int language, RecordPtr playRecord, Action upLo
 void CloudController::CloseCloud() {
     RunIfSet(actionCloudClose);
     NetworkController = nullptr;
+    GameManager::Instance().RemoveModal(GetObject());
     GetObject().Destroy();
 }
 

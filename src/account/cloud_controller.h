@@ -16,8 +16,8 @@ struct LocalizeStatus {
     CINDER_FIELDS(ID, Word);
 };
 
-// The account screen: registration, the cloud copy of the saved game, reports, and deleting the account. It is no
-// modal window: it covers the scene, has a dialog of its own and destroys itself when it closes.
+// The account screen: registration, the cloud copy of the saved game, reports, and deleting the account. It covers
+// the scene, has a dialog of its own and destroys itself when it closes.
 //
 //     Instantiate<CloudController>(prefab).StartCloud(GetLocalizeNo(), record, {}, adoptAndSave, {});
 class CloudController final : public Component {
@@ -45,6 +45,8 @@ public:
 
 private:
     using Step = void (CloudController::*)();
+
+    void OnCreate() override;
 
     void ButtonMainClose();
     void ButtonCloud();

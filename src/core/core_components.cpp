@@ -3,7 +3,6 @@
 #include "core/data/data_manager.h"
 #include "core/data/save_load_manager.h"
 #include "core/input/input_manager.h"
-#include "core/input/key_shield.h"
 #include "core/sound/sound_manager.h"
 #include "core/widgets/average_fps_display.h"
 #include "core/widgets/container_controller.h"
@@ -16,7 +15,7 @@
 namespace cinder {
 
 void RegisterCoreComponents() {
-    RegisterComponents<GameManager, DataManager, SaveLoadManager, SoundManager, InputManager, KeyShield, InfoManager>();
+    RegisterComponents<GameManager, DataManager, SaveLoadManager, SoundManager, InputManager, InfoManager>();
     RegisterComponents<WindowAnimationController, CanvasDialogController, CanvasTransitionController, CanvasGameOver>();
     RegisterComponents<ButtonController, ContainerController, TextLocalizeController, AverageFPSDisplay>();
 }

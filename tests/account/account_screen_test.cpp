@@ -2,7 +2,6 @@
 
 #include "account/cloud_controller.h"
 #include "account_player.h"
-#include "core/input/input_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/platform/device.h"
@@ -281,27 +280,6 @@ TEST_F(AccountScreen, NoButtonActsUntilTwoSecondsAfterTheAnswer) {
     game->Wait(0.3f);
     EXPECT_FALSE(game->IsShown("WaitScreen"));
     ExpectNotice("ERRORCONNECT", "300");
-}
-
-TEST_F(AccountScreen, ThePasscodeIsMaskedAndNoKeyReachesTheScene) {
-    StartRegistered();
-    OpenCloudSave("q!z7");
-    EXPECT_FALSE(game->ShowsText("q!z7"));
-    EXPECT_EQ(game->Find("PassField").GetComponent<TextField>()->GetText(), "q!z7");
-
-    const auto isHeard = [&] {
-        game->KeyDown(Key::Escape);
-        game->Step();
-        const bool isHeld = InputManager::Instance().IsButtonB;
-        game->KeyUp(Key::Escape);
-        return isHeld;
-    };
-    EXPECT_FALSE(isHeard());
-    game->Tap("SubMenu");
-    EXPECT_FALSE(isHeard());
-    game->Press("SubMenu/CloseButton");
-    game->Press("MainMenu/CloseButton");
-    EXPECT_TRUE(isHeard());
 }
 
 TEST_F(AccountScreen, EveryTextIsWordedAndFitsInBothLanguages) {

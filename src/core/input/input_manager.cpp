@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/input/key_shield.h"
 #include "engine/input/input.h"
 #include "rules/sheets/system_data.h"
 
@@ -11,7 +10,6 @@ namespace cinder {
 void InputManager::Update() {
     PollDrag();
     if (SystemData::Exists() && !SystemData::Instance().IsPC()) return;
-    if (KeyShield::IsUp()) return ReleaseKeys();
     PollAxes();
     PollButtons();
 }
@@ -33,12 +31,6 @@ void InputManager::PollDrag() {
         VerticalDrag = 0;
         _isDragging = false;
     }
-}
-
-void InputManager::ReleaseKeys() {
-    HorizontalRawL = VerticalRawL = HorizontalDown_L = 0;
-    IsButtonA = IsButtonB = IsButtonUpA = false;
-    IsButtonDownA = IsButtonDownB = IsButtonDownX = IsButtonDownY = IsButtonDownLB = IsButtonDownRB = false;
 }
 
 void InputManager::PollAxes() {

@@ -43,7 +43,6 @@ private:
     void PollDrag();
     void PollAxes();
     void PollButtons();
-    void ReleaseKeys();
 
     Vec2 _dragStart{0};
     bool _isDragging = false;
