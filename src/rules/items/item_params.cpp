@@ -6,15 +6,7 @@
 namespace cinder {
 
 ItemList CraftElement::GetMaterial() const {
-    ItemList stacks;
-    for (const std::string& id : _materials) {
-        if (ItemRecord* stack = FindItem(stacks, id)) {
-            stack->IncreaseStack(1);
-        } else {
-            stacks.push_back(MakeItem(id));
-        }
-    }
-    return stacks;
+    return StackUnits(_materials);
 }
 
 const std::string& ItemParams::Name() const {

@@ -67,6 +67,18 @@ ItemRecord* FindItem(std::span<const ItemPtr> slots, std::string_view id) {
     return nullptr;
 }
 
+ItemList StackUnits(const std::vector<std::string>& ids) {
+    ItemList stacks;
+    for (const std::string& id : ids) {
+        if (ItemRecord* stack = FindItem(stacks, id)) {
+            stack->IncreaseStack(1);
+        } else {
+            stacks.push_back(MakeItem(id));
+        }
+    }
+    return stacks;
+}
+
 bool HasNoGaps(const ItemList& items) {
     return std::ranges::find(items, nullptr) == items.end();
 }

@@ -68,6 +68,9 @@ inline const ItemParams* ItemIn(const ItemPtr& slot) {
 // The first record of that item, whatever its stack. Empty slots are passed over.
 ItemRecord* FindItem(std::span<const ItemPtr> slots, std::string_view id);
 
+// One new stack for each item of a list of single units, in order of first appearance.
+ItemList StackUnits(const std::vector<std::string>& ids);
+
 // Whether every entry is a record, as in all lists but those of slots.
 bool HasNoGaps(const ItemList& items);
 

@@ -1,6 +1,8 @@
 #include "support/game/game.h"
 
 #include "app/game_components.h"
+#include "camp/craft/craft_list_controller.h"
+#include "camp/inventory/canvas_inventory_controller.h"
 #include "core/data/data_manager.h"
 #include "engine/base/build.h"
 #include "engine/base/random.h"
@@ -15,6 +17,8 @@ FreshProcess::FreshProcess(const GameOptions& options) {
     Settings::Reset();
     if (!options.settings.empty()) Settings::Apply(options.settings);
     ResetContentTables();
+    CanvasInventoryController::ResetTab();
+    CraftListController::ResetCategory();
     Random::Seed(options.seed);
     RegisterGameComponents();
 }

@@ -1,0 +1,188 @@
+#include "engine/base/build.h"
+#include "engine/base/json.h"
+#include "rules/events/root_data.h"
+#include "rules/floors/dungeon_data.h"
+#include "rules/items/item_data.h"
+#include "rules/sheets/game_data.h"
+#include "rules/sheets/localize_data.h"
+#include "rules/sheets/prefab_data.h"
+#include "rules/sheets/settings.h"
+#include "rules/sheets/version_data.h"
+#include "support/engine/driver.h"
+#include "support/rules/rules_test.h"
+
+namespace cinder {
+namespace {
+
+using namespace testing;
+using Sheets = RulesTest;
+using Texts = RulesTest;
+using Configuration = RulesTest;
+
+TEST_F(Sheets, AnExportSplitsIntoRowsAndCells) {
+    const ImportData sheet =
+        SplitImportData("\"ID\",\"Text\"\n\"a\",\"one<R>\ntwo\"\n\"b\",\"one\ntwo\"\n\"\",\"last\"");
+    const auto cached = FromJson<ImportData>(ToJson(sheet));
+
+    EXPECT_THAT(cached.Header(), ElementsAre("ID", "Text"));
+    ASSERT_EQ(cached.GetRowCount(), 4);
+    EXPECT_EQ(cached.GetField(1, "Text"), "one<R>two");
+    EXPECT_EQ(cached.GetField(2, "Text"), "one\ntwo");
+    EXPECT_EQ(cached.GetField(3, "Text"), "last");
+    EXPECT_EQ(SplitImportData("").GetRowCount(), 0);
+}
+
+TEST_F(Sheets, CellsThatAreNoValueReadAsZeroOrFalse) {
+    const struct {
+        const char* cell;
+        int whole;
+        float decimal;
+        bool flag;
+    } cases[] = {{" 7 ", 7, 7, false}, {"-3", -3, -3, false},  {"1.5", 0, 1.5f, false}, {"", 0, 0, false},
+                 {"1", 1, 1, false},   {" TRUE ", 0, 0, true}, {"yes", 0, 0, false}};
+    for (const auto& [cell, whole, decimal, flag] : cases) {
+        const ImportData sheet({{"V"}, {cell}});
+        EXPECT_EQ(sheet.GetFieldInt(1, "V"), whole) << cell;
+        EXPECT_EQ(sheet.GetFieldFloat(1, "V"), decimal) << cell;
+        EXPECT_EQ(sheet.GetFieldBool(1, "V"), flag) << cell;
+    }
+}
+
+TEST_F(Sheets, ColumnsAreFoundByNameOrFamilyAndShortRowsReadAsEmpty) {
+    const ImportData sheet = Sheet("ID,Drop0,Drop1,RareDrop\n rat,A,,B\n short");
+    EXPECT_THAT(sheet.GetColumnAll(1, "Drop"), ElementsAre("A", "B"));
+    EXPECT_THAT(sheet.GetColumnAll(2, "Drop"), IsEmpty());
+    EXPECT_EQ(sheet.GetField(2, "Drop1"), "");
+    EXPECT_EQ(sheet.GetField(1, "drop0"), std::nullopt);
+    EXPECT_EQ(sheet.GetField("ID", "rat", 3), "B");
+    EXPECT_EQ(sheet.GetField("Missing", "", 0), std::nullopt);
+    EXPECT_TRUE(sheet.IsExistID("ID"));
+}
+
+TEST_F(Sheets, AVersionMustBeAWholeNumber) {
+    const VersionData versions{{{" 3", "Item", "ItemData", ""}, {"4", "Item", "Other", ""}}};
+    EXPECT_EQ(FromJson<VersionData>(ToJson(versions)).GetVersionParams("Item")->Version, 3);
+    EXPECT_THROW(VersionParams("3.1", "Item", "ItemData", ""), DataError);
+}
+
+TEST_F(Sheets, OneWithoutAnIdColumnIsRefusedAndTheShippedRowsStay) {
+    IDataManager* tables[] = {&ItemData::Instance(), &GameData::Instance(), &LocalizeData::Instance(),
+                              &DungeonData::Instance(), &RootData::Instance()};
+    for (IDataManager* table : tables) EXPECT_FALSE(table->ImportData(Sheet("<html>\n Not found")));
+
+    EXPECT_THAT(complaints, SizeIs(std::size(tables)));
+    EXPECT_NE(ItemData::Instance().GetItemParams("NapaSolna"), nullptr);
+    EXPECT_NE(GameData::Instance().GetGameParams("HerbNum"), nullptr);
+    EXPECT_NE(LocalizeData::GetLocalize("GameOver_LP"), "*****");
+}
+
+TEST_F(Sheets, TuningValuesBecomeExactlyTheSheetsRowsInSortOrder) {
+    GameData& table = UseTable<GameData>("", "ID,Value\n Gone,1\n Kept,2");
+    const GameParams* kept = table.GetGameParams("Kept");
+    ASSERT_TRUE(table.ImportData(Sheet(R"(ID,Sort,Key,Value
+        BedItem1,9,Cloth,0
+        Kept,1,,3
+        MyBedItem,2,Branch,0
+        Kept,1,,4)")));
+
+    EXPECT_THAT(table.GameParams(), SizeIs(3));
+    EXPECT_EQ(kept->Value(), 4);
+    EXPECT_EQ(table.GetGameParamsValue("Gone"), 0);
+    EXPECT_EQ(table.GetGameParamsValue("kept"), 0);
+    EXPECT_THAT(table.GetGameParamsKeyAll("BedItem"), ElementsAre("Branch", "Cloth"));
+}
+
+TEST_F(Texts, AreColouredThenFilledThenGivenTheirCommas) {
+    UseTable<LocalizeData>("", R"(ID,Japanese,English,Color0,Color1
+        Hit,{1}に{0},{0}<c> {1} and {1}<R>,,red
+        Braces,,{{{0}}} {x}
+        None,x,x
+        12,x,x)");
+    const struct {
+        const char* key;
+        std::vector<std::string> arguments;
+        const char* text;
+    } cases[] = {{"Hit", {"a<c>{1}", "b"}, "a,{1}, <color=red>b</color> and <color=red>b</color><R>"},
+                 {"Hit", {}, "{0}, <color=red>{1}</color> and <color=red>{1}</color><R>"},
+                 {"Braces", {"a"}, "{a} {x}"},
+                 {"hit", {}, "*****"},
+                 {"None", {}, ""},
+                 {"12", {}, ""},
+                 {" -7 ", {}, ""}};
+    for (const auto& [key, arguments, text] : cases) EXPECT_EQ(LocalizeData::GetLocalize(key, arguments), text);
+    EXPECT_THAT(complaints, IsEmpty());
+
+    Switches("localizeCode: Japanese");
+    EXPECT_EQ(LocalizeData::GetLocalize("Hit", {"3"}), "<color=red>{1}</color>に3");
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("{1}")));
+    Switches("localizeCode: Other");
+    EXPECT_EQ(LocalizeData::GetLocalize("Braces", {"a"}), "{a} {x}");
+}
+
+TEST_F(Texts, TheFirstSheetReplacesTheShippedOnesAndLaterSheetsMerge) {
+    LocalizeData& table = UseTable<LocalizeData>("", "ID,English\n TipShipped,old");
+    table.ImportData(Sheet("ID,English\n Tip1,a<c>\n ,heading\n MyTip,b"));
+    table.ImportData(Sheet("ID,English\n Tip3,c\n MyTip,B"));
+    EXPECT_THAT(LocalizeData::GetLocalizeList("Tip"), ElementsAre("a<c>", "B", "c"));
+    EXPECT_THAT(table.DataList(), SizeIs(3));
+}
+
+TEST_F(Configuration, SwitchesActOnlyInADebugBuildWithDebuggingOn) {
+    const Driver device({.language = SystemLanguage::Japanese});
+    const SystemData& system = SystemData::Instance();
+    Switches("isPC: true, heroCritical: true, heroDealNum: 5, heroSkill: [Kick]");
+    for (const auto& [isDebugBuild, isDebug] : {std::pair{true, true}, {true, false}, {false, true}}) {
+        Build::SetDebug(isDebugBuild);
+        Switches(fmt::format("isDebug: {}", isDebug));
+        const bool isOn = isDebugBuild && isDebug;
+        EXPECT_TRUE(system.IsPC());
+        EXPECT_EQ(system.HeroCritical(), isOn);
+        EXPECT_EQ(system.HeroDealNum(), isOn ? 5 : 0);
+        EXPECT_EQ(system.HeroSkill() != nullptr, isOn);
+        EXPECT_EQ(system.EnemyIDs() != nullptr, isOn);
+        EXPECT_EQ(system.GiftItem(), nullptr);
+        EXPECT_EQ(GetLocalizeNo(), isOn ? 1 : 0);
+    }
+}
+
+TEST_F(Configuration, AFileChangesOnlyWhatItNames) {
+    const TempFolder folder;
+    Settings::Load(folder.Write("mine.yaml", "version: 2.0\nsystemData: {freePoint: true}"));
+    EXPECT_EQ(Settings::Current().version, "2.0");
+    EXPECT_EQ(Settings::Current().productName, "Cinderdeep");
+    EXPECT_TRUE(SystemData::Instance().IsPC());
+    EXPECT_THROW(Settings::Load(folder / "missing.yaml"), DataError);
+
+    Settings::Apply("systemData: null");
+    EXPECT_FALSE(SystemData::Exists());
+    EXPECT_FALSE(SystemData::Instance().FreePoint());
+}
+
+TEST_F(Configuration, APasswordOfTheWrongShapeIsRefusedUnprinted) {
+    const Settings before = Settings::Current();
+    for (const char* password : {"secret", "secretAB123", "secretab12x", "secretab1234", "[secret]"}) {
+        EXPECT_THAT([&] { Settings::Apply(fmt::format("version: 9\npassword: {}", password)); },
+                    ThrowsMessage<DataError>(Not(HasSubstr("secret"))));
+    }
+    EXPECT_EQ(Settings::Current().version, before.version);
+    EXPECT_EQ(Settings::Current().password, before.password);
+}
+
+TEST_F(Configuration, TheRegistryFallsBackForUnknownIds) {
+    const PrefabData& registry = UseTable<PrefabData>(R"(
+        solidColor: plain
+        spriteParamsList: [{id: Moon, sprite: moon}]
+        colorParamsList: [{id: Snow, color: white}]
+        effectPrefabList: [{id: UseEffect, prefab: first}]
+        mappingPrefabList: [{id: UseEffect, prefab: shadowed}, {id: Pin, prefab: pin}])");
+    EXPECT_EQ(registry.GetSprite("Moon"), Sprite("moon"));
+    EXPECT_EQ(registry.GetSprite("Sun"), Sprite("plain"));
+    EXPECT_EQ(registry.GetColor("Snow"), Color::White());
+    EXPECT_EQ(registry.GetColor("Soot"), Color::Clear());
+    EXPECT_EQ(registry.GetPrefab(PrefabCode::UseEffect), Prefab("first"));
+    EXPECT_EQ(registry.GetPrefab("Pin"), Prefab("pin"));
+    EXPECT_FALSE(registry.GetPrefab("Nothing"));
+}
+
+}  // namespace
+}  // namespace cinder
