@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/widgets/average_fps_display.h"
 #include "core/widgets/container_controller.h"
+#include "core/widgets/desktop_only.h"
 #include "core/windows/canvas_dialog_controller.h"
 #include "core/windows/canvas_game_over.h"
 #include "core/windows/canvas_transition_controller.h"
@@ -17,7 +18,7 @@ namespace cinder {
 void RegisterCoreComponents() {
     RegisterComponents<GameManager, DataManager, SaveLoadManager, SoundManager, InputManager, InfoManager>();
     RegisterComponents<WindowAnimationController, CanvasDialogController, CanvasTransitionController, CanvasGameOver>();
-    RegisterComponents<ButtonController, ContainerController, TextLocalizeController, AverageFPSDisplay>();
+    RegisterComponents<ButtonController, ContainerController, TextLocalizeController, AverageFPSDisplay, DesktopOnly>();
 }
 
 }  // namespace cinder

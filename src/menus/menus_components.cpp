@@ -1,9 +1,17 @@
 #include "menus/menus_components.h"
 
 #include "engine/scene/registry.h"
+#include "menus/prompts/canvas_privacy_policy_controller.h"
+#include "menus/prompts/canvas_review_controller.h"
+#include "menus/settings/canvas_config_controller.h"
+#include "menus/title/canvas_start_controller.h"
+#include "menus/title/title_director.h"
 
 namespace cinder {
 
-void RegisterMenusComponents() {}
+void RegisterMenusComponents() {
+    RegisterComponents<TitleDirector, CanvasStartController>();
+    RegisterComponents<CanvasConfigController, CanvasPrivacyPolicyController, CanvasReviewController>();
+}
 
 }  // namespace cinder

@@ -1,0 +1,37 @@
+#include "menus/menu_openers.h"
+
+#include "account/cloud_controller.h"
+#include "core/data/data_manager.h"
+#include "core/data/save_load_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/windows/canvas_base_controller.h"
+#include "rules/run/play_record.h"
+#include "rules/sheets/prefab_data.h"
+
+namespace cinder {
+namespace {
+
+void AdoptSavedGame(std::shared_ptr<PlayRecord> downloaded) {
+    GameManager::Instance().SetPlayRecord(std::move(downloaded));
+    SaveLoadManager::Instance().SaveData(GameManager::PlayRecord());
+}
+
+}  // namespace
+
+void OpenSettings() {
+    if (GameManager::Instance().IsModal() && DataManager::Instance().IsLoad()) return;
+    SoundManager::Instance().PlayTouchSE();
+    Instantiate<CanvasBaseController>(PrefabData::Instance().CanvasConfigPrefab).Open();
+}
+
+void OpenAccountScreen() {
+    GameManager& hub = GameManager::Instance();
+    SoundManager::Instance().PlayTouchSE();
+    hub.LoadPlayRecord();
+    auto& screen = Instantiate<CloudController>(PrefabData::Instance().CanvasCloudPrefab);
+    // Otherwise the keys, a typed space among them, would work the title beneath it.
+    hub.SetModal(screen.GetObject());
+    screen.StartCloud(GameManager::GetLocalizeNo(), std::make_shared<PlayRecord>(GameManager::PlayRecord()), {}, AdoptSavedGame, {});
+}
+
+}  // namespace cinder
