@@ -25,13 +25,11 @@ void OpenSettings() {
 }
 
 void OpenAccountScreen() {
-    GameManager& hub = GameManager::Instance();
     SoundManager::Instance().PlayTouchSE();
-    hub.LoadPlayRecord();
-    auto& screen = Instantiate<CloudController>(PrefabData::Instance().CanvasCloudPrefab);
-    // Otherwise the keys, a typed space among them, would work the title beneath it.
-    hub.SetModal(screen.GetObject());
-    screen.StartCloud(GameManager::GetLocalizeNo(), std::make_shared<PlayRecord>(GameManager::PlayRecord()), {}, AdoptSavedGame, {});
+    GameManager::Instance().LoadPlayRecord();
+    Instantiate<CloudController>(PrefabData::Instance().CanvasCloudPrefab)
+        .StartCloud(GameManager::GetLocalizeNo(), std::make_shared<PlayRecord>(GameManager::PlayRecord()), {},
+                    AdoptSavedGame, {});
 }
 
 }  // namespace cinder

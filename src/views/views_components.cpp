@@ -14,6 +14,8 @@
 #include "views/status/icon_condition_controller.h"
 #include "views/status/team_status_controller.h"
 #include "views/status/unit_status_controller.h"
+#include "views/tutorial/canvas_tutorial_controller.h"
+#include "views/tutorial/tutorial_pointer.h"
 #include "views/widgets/fill_controller.h"
 #include "views/widgets/icon_controller.h"
 #include "views/widgets/press_handler.h"
@@ -28,6 +30,7 @@ void RegisterViewsComponents() {
                        CanvasConditionInfoController, HeroDamageController, IconConditionController,
                        TeamStatusController, UnitStatusController, FillController, IconController, PressHandler,
                        TextEpilogueController, TextNumController>();
+    RegisterComponents<CanvasTutorialController, TutorialPointer>();
 }
 
 }  // namespace cinder

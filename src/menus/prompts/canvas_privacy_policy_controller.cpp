@@ -3,7 +3,6 @@
 #include "core/data/save_load_manager.h"
 #include "core/hub/game_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/widgets/button_controller.h"
 #include "engine/platform/application.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/settings.h"

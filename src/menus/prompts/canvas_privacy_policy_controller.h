@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/widgets/button_controller.h"
 #include "core/windows/canvas_base_controller.h"
 
 namespace cinder {
-
-class ButtonController;
 
 // Asks for consent, which the start menu needs. Only a yes is remembered.
 class CanvasPrivacyPolicyController final : public CanvasBaseController {

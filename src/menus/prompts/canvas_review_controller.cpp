@@ -3,7 +3,6 @@
 #include "core/hub/game_manager.h"
 #include "core/widgets/button_controller.h"
 #include "engine/platform/application.h"
-#include "engine/ui/button.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/localize_data.h"
 #include "rules/sheets/settings.h"

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/windows/canvas_base_controller.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace cinder {
-
-class Button;
-class Text;
 
 // Asks for a rating, and offers the store page to those who give four or five stars. Any answer makes the saved
 // game's Review negative, which ends the asking.

@@ -7,7 +7,6 @@
 #include "core/windows/info_manager.h"
 #include "engine/base/build.h"
 #include "engine/platform/application.h"
-#include "engine/ui/slider.h"
 #include "menus/menu_openers.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/localize_data.h"

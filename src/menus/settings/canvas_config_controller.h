@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/windows/canvas_base_controller.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace cinder {
-
-class Slider;
-class Text;
 
 // The settings window. On the title it can be open before there is a saved game, and offers what needs one as soon as
 // that has loaded.
@@ -36,8 +35,8 @@ public:
     void ForgetSkill();
     void GetSkill();
 
-    CINDER_FIELDS_AFTER(CanvasBaseController, BGMVolumeSlider, SEVolumeSlider, _debugObject, _debugObject2,
-                        _saveButton, _titleButton, _giveupButton, _cloudButton, _debugInfoText);
+    CINDER_FIELDS_AFTER(CanvasBaseController, BGMVolumeSlider, SEVolumeSlider, _debugObject, _debugObject2, _saveButton,
+                        _titleButton, _giveupButton, _cloudButton, _debugInfoText);
     CINDER_HANDLERS(ChangeBGMVolume, ChangeSEVolume, ButtonClose, ButtonSave, ButtonTitle, ButtonGiveup, ButtonCloud,
                     OnClickFullScreenMode, OnClickWindowMode, Quit, TouchInfo, TouchPrivacyPolicy, ShowLog, ClearLog,
                     TouchDBver, TouchDebugUp, GiftBox, ForgetSkill, GetSkill);

@@ -3,8 +3,6 @@
 #include "core/hub/game_manager.h"
 #include "core/input/input_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/widgets/button_controller.h"
-#include "engine/scene/animator.h"
 #include "menus/menu_openers.h"
 #include "menus/title/title_director.h"
 #include "rules/run/play_record.h"

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/widgets/button_controller.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/component.h"
 
 namespace cinder {
-
-class Animator;
-class ButtonController;
 
 // The title's start menu. It is part of the scene and not a modal window.
 class CanvasStartController final : public Component {

@@ -8,7 +8,6 @@
 #include "core/sound/sound_manager.h"
 #include "core/windows/canvas_base_controller.h"
 #include "engine/base/build.h"
-#include "engine/scene/animator.h"
 #include "menus/menu_openers.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/prefab_data.h"

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/hub/director.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/singleton.h"
+#include "engine/ui/text.h"
 
 namespace cinder {
-
-class Animator;
-class Text;
 
 // The first scene, and the one that a run returns to. It shows the loading of master data, loads the saved game, and
 // at a touch asks for consent or opens the start menu.

@@ -4,7 +4,6 @@
 
 #include "core/hub/game_manager.h"
 #include "core/input/input_manager.h"
-#include "engine/scene/animator.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/prefab_data.h"
 

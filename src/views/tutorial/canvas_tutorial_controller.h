@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/scene/animator.h"
 #include "engine/scene/singleton.h"
 #include "rules/run/tutorial_type.h"
 
 namespace cinder {
-
-class Animator;
 
 // The floor's large map, which one of the pages opens in order to explain it.
 class ILargeMap {
