@@ -2,6 +2,7 @@
 #include "camp/loot/canvas_chest_controller.h"
 #include "camp/loot/canvas_reward_controller.h"
 #include "support/rules/item_printing.h"
+#include "views/tutorial/canvas_tutorial_controller.h"
 
 namespace cinder {
 namespace {
@@ -115,6 +116,14 @@ TEST_F(Loot, OnlyTheFirstWindowOfASavedGameShowsTheHint) {
         EXPECT_EQ(game.IsShown("Bubble"), isFirst);
         Press("CloseButton");
     }
+}
+
+TEST_F(Loot, ClosingTheFirstWindowLeadsToTheLessonAboutTheBag) {
+    std::erase(CurrentGame::Play().TutorialList, TutorialType::Survive3);
+    Offer({MakeItem("Bone")});
+    EXPECT_EQ(CanvasTutorialController::FindInstance(), nullptr);
+    Press("CloseButton");
+    EXPECT_NE(CanvasTutorialController::FindInstance(), nullptr);
 }
 
 }  // namespace

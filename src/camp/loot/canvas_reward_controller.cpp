@@ -8,6 +8,7 @@
 #include "rules/floors/dungeon_generator.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/prefab_data.h"
+#include "views/tutorial/canvas_tutorial_controller.h"
 
 namespace cinder {
 
@@ -112,7 +113,7 @@ void CanvasRewardController::TouchClose() {
 void CanvasRewardController::WindowClose() {
     if (ICampSite::Current) ICampSite::Current->EndLookDown();
     if (const auto& mapView = CurrentGame::Links().mapView) mapView->ShowMapping(PartyCell());
-    Close();
+    Close([] { ShowTutorial(TutorialType::Survive3); });
 }
 
 }  // namespace cinder
