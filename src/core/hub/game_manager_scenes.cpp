@@ -6,7 +6,7 @@
 #include "core/windows/canvas_game_over.h"
 #include "core/windows/canvas_transition_controller.h"
 #include "engine/scene/world.h"
-#include "rules/run/team_record.h"
+#include "rules/run/play_record.h"
 #include "rules/sheets/localize_data.h"
 #include "rules/sheets/prefab_data.h"
 #include "rules/units/hero_record.h"
@@ -95,6 +95,8 @@ void GameManager::LostSurvival(int dieCode) {
 bool GameManager::EndRun() {
     if (_isChangingScene || TeamRecord().IsDie()) return false;
     TeamRecord().SetIsDie(true);
+    // From this moment, whatever is saved or resumed must lead to the result and not back to a dead hero.
+    PlayRecord().SceneName = SceneName::Result;
     SoundManager::Instance().StopBGM();
     if (Director) Director->HideUI();
     return true;

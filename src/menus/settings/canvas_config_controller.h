@@ -48,7 +48,6 @@ private:
 
     void OfferWhatApplies();
     void GiveUp();
-    void OpenForgetWindow(int mode);
 
     Handle<Slider> BGMVolumeSlider;
     Handle<Slider> SEVolumeSlider;
