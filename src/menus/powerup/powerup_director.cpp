@@ -28,7 +28,9 @@ struct Offer {
 };
 
 Offer NextLevelOf(int no) {
-    const auto tuning = [no](const char* suffix) { return GameData::Instance().GetGameParamsValue(KeyOf(no) + suffix); };
+    const auto tuning = [no](const char* suffix) {
+        return GameData::Instance().GetGameParamsValue(KeyOf(no) + suffix);
+    };
     const int level = GameManager::PlayRecord().GetPowerup(no);
     return {Times(tuning(""), level + 1), Times(tuning("_Cost"), level + 1), level >= tuning("_Max")};
 }
@@ -44,7 +46,8 @@ void PowerupDirector::StartDirector() {
     GameManager::Instance().LoadPlayRecord();
     SoundManager::Instance().PlayTitleBGM();
     for (int no = 0; no < std::ssize(Powerups); ++no) {
-        Powerups[no]->GetComponent<ButtonController>()->OnClickCallback = Bind(this, &PowerupDirector::TouchPowerup, no);
+        Powerups[no]->GetComponent<ButtonController>()->OnClickCallback =
+            Bind(this, &PowerupDirector::TouchPowerup, no);
     }
     ShowPowerup();
     GameManager::Instance().ClearCurtain();
