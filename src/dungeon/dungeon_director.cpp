@@ -41,6 +41,12 @@ void DungeonDirector::UpdateInfo() {
     _herbObject->SetActive(team.IsHerb());
 }
 
+// A hold that went on under the window would open a second one over it.
+void DungeonDirector::OpenModal() {
+    ResetAutoMove();
+    TouchUpExamining();
+}
+
 void DungeonDirector::HideUI() {
     for (const Handle<Object>& object : UIObjects) object->SetActive(false);
 }

@@ -36,7 +36,7 @@ public:
 
     void StartDirector() override;
     void UpdateInfo() override;
-    void OpenModal() override { ResetAutoMove(); }
+    void OpenModal() override;
     void HideUI() override;
 
     void Infection() override;
@@ -103,6 +103,7 @@ private:
     Object* PlaceCell(const MapRecord& map, Cell cell, const Prefab& wallPrefab);
     Object* PlaceRootEvent(const MapRecord& map, Cell cell);
     Object* PlaceMapEvent(const MapRecord& map, Cell cell);
+    Object* PlaceStage(const std::string& eventID, const EventElement& stage, Cell cell);
     void PlaceEnemy(const std::string& enemyID, Cell cell);
     Object& PlaceTerrain(const MapRecord& map, Cell cell, const Prefab& wallPrefab);
 

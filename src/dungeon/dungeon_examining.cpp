@@ -7,7 +7,6 @@
 #include "camp/loot/canvas_reward_controller.h"
 #include "core/hub/game_manager.h"
 #include "dungeon/dungeon_director.h"
-#include "dungeon/objects/placing.h"
 #include "dungeon/party/player_controller.h"
 #include "dungeon/windows/canvas_event_controller.h"
 #include "dungeon/windows/canvas_ladder.h"
@@ -17,6 +16,7 @@
 #include "rules/events/event_record.h"
 #include "rules/events/root_data.h"
 #include "rules/floors/dungeon_record.h"
+#include "rules/run/team_record.h"
 #include "rules/sheets/prefab_data.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
 
@@ -104,6 +104,8 @@ bool DungeonDirector::ExamineRootEvent(Cell cell, int facing) {
 Routine DungeonDirector::WaitRootEvent(const RootParams* rootParams, Cell cell) {
     if (rootParams->IsLookdown()) _playerController->SetLookingDown(true);
     co_await Seconds{rootParams->IsLookdown() ? LOOK_DOWN_TIME : 0};
+    // The party is free meanwhile, and may have opened a window, met a monster or died.
+    if (GameManager::Instance().IsModal() || GameManager::TeamRecord().IsDie()) co_return EndLookDown();
     auto& window = Instantiate<CanvasRootController>(PrefabData::Instance().CanvasRootPrefab);
     window.Init(*rootParams, cell);
     window.Open();
@@ -155,7 +157,7 @@ std::shared_ptr<const EventElement> DungeonDirector::GetBootEvent(Cell pos, int 
     if (stage->EventCanvas()) {
         auto& window = Instantiate<CanvasBaseController>(stage->EventCanvas());
         window.SetObject(GetEventObject(id));
-        window.Open();
+        window.Open(Bind(this, &DungeonDirector::EndLookDown));
     } else if (HasContent(*stage)) {
         OpenEvent(id, GetEventObject(id));
     } else {
@@ -183,8 +185,8 @@ void DungeonDirector::AdvanceEventObject(const std::string& id) {
         return;
     }
     entry->PrefabObject = next->EventPrefab();
-    if (next->EventPrefab())
-        entry->InstanceObject = &Place(next->EventPrefab(), CenterOf(entry->Position), next->GetObjectRotation());
+    entry->InstanceObject = PlaceStage(id, *next, entry->Position);
+    GameManager::MapRecord().SetDungeonObject(entry->Position, entry->InstanceObject);
 }
 
 std::vector<DungeonDirector::EventObject>::iterator DungeonDirector::FindEventObject(const std::string& eventID) {

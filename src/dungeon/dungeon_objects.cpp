@@ -39,12 +39,6 @@ Prefab FeatureOf(GridCode code) {
     }
 }
 
-float EventYaw(const std::string& eventID, const EventElement& stage) {
-    const std::vector<EventDirection>& directions = GameManager::TeamRecord().EventDirections();
-    const auto drawn = std::ranges::find(directions, eventID, &EventDirection::ID);
-    return drawn != directions.end() ? YawOf(drawn->Direction()) : stage.GetObjectRotation();
-}
-
 }  // namespace
 
 void DungeonDirector::PlaceDungeonObjects(MapRecord& map) {
@@ -80,9 +74,18 @@ Object* DungeonDirector::PlaceMapEvent(const MapRecord& map, Cell cell) {
     const EventElement& stage = *map.GetGridEventElement(cell);
     if (!stage.EventPrefab()) return nullptr;
     const std::string& eventID = map.GetGridEventID(cell);
-    Object& object = Place(stage.EventPrefab(), CenterOf(cell), EventYaw(eventID, stage));
-    EventObjects.push_back({eventID, &object, stage.EventPrefab(), cell});
-    return &object;
+    Object* object = PlaceStage(eventID, stage, cell);
+    EventObjects.push_back({eventID, object, stage.EventPrefab(), cell});
+    return object;
+}
+
+// The facing that the generator chose wins over the stage's own.
+Object* DungeonDirector::PlaceStage(const std::string& eventID, const EventElement& stage, Cell cell) {
+    if (!stage.EventPrefab()) return nullptr;
+    const std::vector<EventDirection>& directions = GameManager::TeamRecord().EventDirections();
+    const auto chosen = std::ranges::find(directions, eventID, &EventDirection::ID);
+    const float yaw = chosen != directions.end() ? YawOf(chosen->Direction()) : stage.GetObjectRotation();
+    return &Place(stage.EventPrefab(), CenterOf(cell), yaw);
 }
 
 void DungeonDirector::PlaceEnemy(const std::string& enemyID, Cell cell) {

@@ -1,6 +1,7 @@
 #include "dungeon_test.h"
 
 #include "engine/base/strings.h"
+#include "rules/events/event_data.h"
 #include "rules/floors/dungeon_data.h"
 
 namespace cinder {
@@ -20,8 +21,11 @@ void DungeonTest::GoDownTo(int floor) {
 }
 
 void DungeonTest::Draw(std::string_view picture) {
-    // Floor 0 has story events at fixed cells.
+    // Floor 0 has story events at fixed cells. Those of floor 1 are put off the map, unless a test has placed them.
     GoDownTo(1);
+    for (const EventParams* event : EventData::Instance().GetEventParamsInDungeon(Team().Floor())) {
+        Team().EventPositions().emplace_back(event->ID(), NO_CELL);
+    }
     const DungeonParams& row = *DungeonData::Instance().GetDungeonParams(Team().Floor(), Team().RootEventCode());
     const std::vector<std::string> rows = Split(picture, " ");
     const auto map =

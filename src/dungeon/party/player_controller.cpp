@@ -136,11 +136,11 @@ void PlayerController::MeetDoor(Cell door, bool isFreshForward) {
 
     const Handle<Object> doorObject = GameManager::MapRecord().GetGridObject(door);
     const Handle<DoorController> controller = doorObject ? doorObject->GetComponent<DoorController>() : nullptr;
-    if (!controller) return;
+    const Cell beyond = door + StepTowards(PartyFacing());
+    if (!controller || GameManager::MapRecord().GetIsWall(beyond)) return;
 
     IsEvent = true;
     GetObject().position = _targetPosition;
-    const Cell beyond = door + StepTowards(PartyFacing());
     controller->OpenDoor(
         Bind(this, [=](PlayerController& self) { self.StartRoutine(self.PassDoor(controller, beyond)); }));
     if (director.AutoMovePos() == door) director.ResetAutoMove();

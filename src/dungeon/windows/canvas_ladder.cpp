@@ -3,7 +3,7 @@
 #include "core/hub/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "dungeon/map/canvas_mapping_controller.h"
-#include "engine/base/strings.h"
+#include "dungeon/windows/story.h"
 #include "rules/floors/draws.h"
 #include "rules/floors/dungeon_record.h"
 #include "rules/run/team_record.h"
@@ -23,7 +23,7 @@ std::string LoadingText(const TeamRecord& team) {
         return LocalizeData::GetLocalize(isEarlyRoute ? "PorchInfo" : "StoryInfo");
     }
     const std::vector<std::string> advice = LocalizeData::GetLocalizeListContains("Advice");
-    return advice.empty() ? "" : ReplaceAll(PickAny(advice), "<c>", ",");
+    return advice.empty() ? "" : WithCommas(PickAny(advice));
 }
 
 }  // namespace

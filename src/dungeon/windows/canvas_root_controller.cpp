@@ -15,8 +15,8 @@ namespace cinder {
 void CanvasRootController::Init(const RootParams& rootParams, Cell cell) {
     _rootParams = &rootParams;
     _cell = cell;
-    _buttonTextA->SetText(rootParams.GetSelectA());
-    _buttonTextB->SetText(rootParams.GetSelectB());
+    _buttonTextA->SetText(WithCommas(rootParams.GetSelectA()));
+    _buttonTextB->SetText(WithCommas(rootParams.GetSelectB()));
     SetMessage(GameManager::MapRecord().GetGridActive(cell)
                    ? rootParams.GetMessage(GameManager::TeamRecord().RootMode())
                    : rootParams.GetResultMessage(rootParams.ChangeSelect()));
@@ -35,7 +35,7 @@ void CanvasRootController::UpdateInput() {
 void CanvasRootController::SetMessage(const std::string& text) {
     const std::string dragon =
         LocalizeData::GetLocalize(fmt::format("RoodMode{}", GameManager::TeamRecord().RootMode()));
-    _messages = SplitPages(ReplaceAll(ReplaceAll(text, "<c>", ","), "{0}", dragon));
+    _messages = SplitPages(ReplaceAll(WithCommas(text), "{0}", dragon));
     _page = 0;
     if (!_messages.empty()) _text->DisplayText(_messages[_page++], 0);
 }

@@ -12,6 +12,10 @@
 
 namespace cinder {
 
+std::string WithCommas(std::string_view text) {
+    return ReplaceAll(text, "<c>", ",");
+}
+
 std::vector<std::string> SplitPages(std::string_view text) {
     std::vector<std::string> pages = Split(text, "<R>");
     std::erase(pages, "");

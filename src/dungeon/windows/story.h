@@ -11,6 +11,9 @@ namespace cinder {
 class EventElement;
 class Object;
 
+// For a text as its sheet has it, where "<c>" stands for a comma.
+std::string WithCommas(std::string_view text);
+
 // "<R>" starts a new page. No page is empty.
 std::vector<std::string> SplitPages(std::string_view text);
 
