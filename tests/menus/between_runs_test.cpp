@@ -67,6 +67,25 @@ TEST_F(Result, BanksTheSoulsWithTheirBonusExactlyOnce) {
     EXPECT_EQ(Stored()->SceneName, SceneName::Title);
 }
 
+TEST_F(Result, CountsDownToTheFloorAndCallsOnlyADeeperOneARecord) {
+    for (const bool isFirstTime : {true, false}) {
+        StartAsVeteran();
+        for (int floor = 0; floor < 3; ++floor) {
+            game->GoTo(SceneName::Dungeon);
+            Team().MoveFloor();
+            GameManager::DungeonRecord().ResetDungeon({});
+        }
+        game->GoTo(SceneName::Dungeon);
+        game->GoTo(SceneName::Result);
+        game->WaitUntilShown("ToTitle");
+        EXPECT_THAT(game->TextOf("Floor"), HasSubstr("3"));
+        EXPECT_EQ(game->IsShown("NewRecord"), isFirstTime);
+        EXPECT_EQ(Stored()->RecordFloor, 3);
+        game->Press("ToTitle");
+        game->WaitForScene(SceneName::Title);
+    }
+}
+
 using Ending = MenusTest;
 
 TEST_F(Ending, EveryRouteTellsItsWholeStoryBeforeATouchLeadsOn) {

@@ -1,0 +1,116 @@
+// The menus together with the dungeon: how runs begin, are left and end.
+
+#include "engine/ui/geometry.h"
+#include "menus_test.h"
+#include "views/tutorial/canvas_tutorial_controller.h"
+#include "views/tutorial/tutorial_pointer.h"
+
+namespace cinder {
+namespace {
+
+class RunLoop : public MenusTest {
+protected:
+    void BeginRun() {
+        StartAsVeteran();
+        PressStart();
+        game->WaitForScene(SceneName::Dungeon);
+        Team().SetSoul(40);
+    }
+    void StarveToDeath() {
+        GameManager::HeroRecord().SurvivalStatus()[ToInt(SurvivalStatus::Hunger)] = -50;
+        for (int step = 0; step < 40 && !Team().IsDie(); ++step) game->HoldKey(step % 2 ? Key::Down : Key::Up, 0.6f);
+        ASSERT_TRUE(Team().IsDie());
+    }
+    void ResumeIn(SceneName scene) {
+        PressStart();
+        game->WaitForScene(scene);
+    }
+};
+
+TEST_F(RunLoop, ADeathBuysPowerUpsForTheNextRun) {
+    BeginRun();
+    StarveToDeath();
+    game->WaitUntilShown("GameOver/Prompt");
+    game->Tap("Shroud");
+    game->Press("ResultScreen/ToTitle");
+    game->WaitForScene(SceneName::Title);
+    const int banked = Play().Soul;
+    EXPECT_GT(banked, 40);
+
+    ResumeIn(SceneName::PowerUp);
+    game->Press("PowerUp4");
+    game->Press("Descend");
+    game->WaitForScene(SceneName::Dungeon);
+    EXPECT_FALSE(Team().IsDie());
+    EXPECT_EQ(Stored()->GetPowerup(4), 1);
+    EXPECT_LT(Stored()->Soul, banked);
+}
+
+TEST_F(RunLoop, ARunUnderWayResumesInItsSceneEvenWithSoulsToSpend) {
+    BeginRun();
+    Play().Soul = 100;
+    game->Press("SettingsButton");
+    game->Press("Save");
+    Restart();
+    ResumeIn(SceneName::Dungeon);
+    EXPECT_EQ(Play().Soul, 100);
+    EXPECT_EQ(Team().Soul(), 40);
+}
+
+TEST_F(RunLoop, ARunLostBehindTheSettingsResumesAtItsResult) {
+    BeginRun();
+    game->Press("SettingsButton");
+    game->WaitUntilTappable("ToTitle");
+    GameManager::Instance().LostSurvival(0);
+    // Giving up would throw away the souls that the run has earned.
+    game->WaitUntilGone("GiveUp", 0.1f);
+    game->Tap("ToTitle");
+    game->WaitForScene(SceneName::Title);
+
+    Restart();
+    ResumeIn(SceneName::Result);
+    EXPECT_GT(Play().Soul, 40);
+}
+
+TEST_F(RunLoop, GivingUpDropsTheRunAndKeepsWhatIsBanked) {
+    BeginRun();
+    Play().Soul = 100;
+    game->Press("SettingsButton");
+    game->Press("GiveUp");
+    game->Press("Dialog/No");
+    EXPECT_EQ(Team().Soul(), 40);
+    game->Press("GiveUp");
+    game->Press("Dialog/Yes");
+    const std::string newGame = ToJson(Play());
+    EXPECT_EQ(Stored()->SceneName, SceneName::Title);
+
+    game->WaitForScene(SceneName::Title);
+    EXPECT_EQ(ToJson(Play()), newGame);
+    EXPECT_EQ(Play().Soul, 100);
+    EXPECT_EQ(Team().Soul(), 0);
+}
+
+TEST_F(RunLoop, TheDungeonsHelpPagesPointAtControlsAndLeaveThemClear) {
+    using enum TutorialType;
+    BeginRun();
+    Play().TutorialList.clear();
+    for (const TutorialType page : {Search, Ladder, Junk, Survive3, Survive4, Survive1}) {
+        SCOPED_TRACE(NameOf(page));
+        if (auto* earlier = CanvasTutorialController::FindInstance()) earlier->GetObject().Destroy();
+        ShowTutorial(page);
+        game->Wait(0.5f);
+        const Object& pointer = game->Find("Tutorial/Pointer");
+        EXPECT_TRUE(pointer.GetComponent<TutorialPointer>()->HasTarget());
+        EXPECT_GT(ScreenRect(game->Find("Tutorial/Bubble")).min.y, ScreenRect(pointer).max.y);
+        EXPECT_EQ(game->CanTap("ExamineButton") && game->CanTap("BagButton"), page != Survive1);
+    }
+
+    game->Tap("TouchCatcher");
+    game->WaitUntilShown("LargeMap", 1);
+    game->Tap("TouchCatcher");
+    game->WaitUntilGone("LargeMap", 1);
+    EXPECT_FALSE(game->IsShown("Tutorial"));
+}
+
+}  // namespace
+}  // namespace cinder
