@@ -48,6 +48,10 @@ float Measure(char32_t code) {
 
 }  // namespace
 
+bool HasGlyph(char32_t code) {
+    return TTF_GlyphIsProvided32(Face::At(MEASURING_SIZE, 0), code) != 0;
+}
+
 float GlyphAdvance(char32_t code) {
     if (code < U' ') return 0;
     static std::unordered_map<char32_t, float> advances;

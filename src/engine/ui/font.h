@@ -11,6 +11,7 @@ struct GlyphBitmap {
     Vec2 pen{0};    // the start of the baseline, in pixels right and down from the top left corner
 };
 
+bool HasGlyph(char32_t code);
 // How far the pen moves, as a share of the font's size. It is the same at every size, so lines break alike on every
 // screen.
 float GlyphAdvance(char32_t code);
