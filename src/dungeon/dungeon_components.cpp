@@ -13,6 +13,7 @@
 #include "dungeon/windows/canvas_last_door_controller.h"
 #include "dungeon/windows/canvas_restart_bag_controller.h"
 #include "dungeon/windows/canvas_root_controller.h"
+#include "dungeon/windows/key_shortcut.h"
 #include "engine/scene/registry.h"
 
 namespace cinder {
@@ -21,7 +22,7 @@ void RegisterDungeonComponents() {
     RegisterComponents<DungeonDirector, PlayerController, DoorController, ObjectController>();
     RegisterComponents<CanvasMappingController, MappingGridController, FloorInfoController>();
     RegisterComponents<CanvasLadder, CanvasEventController, CanvasRootController, CanvasAwakeController,
-                       CanvasRestartBagController, CanvasLastDoorController>();
+                       CanvasRestartBagController, CanvasLastDoorController, KeyShortcut>();
 }
 
 }  // namespace cinder
