@@ -2,6 +2,7 @@
 #include "engine/base/yaml.h"
 #include "rules/events/event_data.h"
 #include "rules/events/root_data.h"
+#include "rules/floors/dungeon_data.h"
 #include "support/rules/rules_test.h"
 
 namespace cinder {
@@ -272,7 +273,8 @@ protected:
 };
 
 TEST_F(LastDoor, LeadsToTheFloorsBosses) {
-    EXPECT_THAT(OpenOn(12, RootEventCode::E), testing::ElementsAre("SporeCap", "SporeMother", "SporeCap"));
+    DungeonData::Replace({}, Sheet("ID,E,Floor,Size,MaxWeight,Boss0,Boss1\nLair,TRUE,12,9,M,SporeMother,SporeCap"));
+    EXPECT_THAT(OpenOn(12, RootEventCode::E), testing::ElementsAre("SporeMother", "SporeCap"));
 }
 
 TEST_F(LastDoor, AtTheBottomLeadsToTheRunsOwnDragon) {
