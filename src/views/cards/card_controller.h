@@ -39,6 +39,8 @@ public:
     // Each of these three ends in the card's destruction.
     void PutoutEffect(UseCode useCode) override;
     void Delete() override;
+    // It was played, and has only its last moment on the screen left.
+    bool IsDeleted() const { return _isDeleted; }
     void DeckInEffect(Handle<Object> target);
 
     bool IsSelect = false;

@@ -1,0 +1,65 @@
+#include "battle/skills/skill_use.h"
+
+#include "rules/skills/skill_calculator.h"
+#include "rules/units/arithmetic.h"
+#include "rules/units/percent_roll.h"
+
+namespace cinder {
+
+SkillUse::SkillUse(const SkillStatus& status, ISkillEngine& engine, const Handle<IBattleStage>& stage,
+                   std::vector<int>& preDamage)
+    : status(status),
+      user(*status.SkillCard.UserRecord()),
+      card(*status.SkillCard.SkillRecord()),
+      params(card.SkillParams()),
+      stage(stage),
+      preDamage(preDamage),
+      _engine(engine) {}
+
+void SkillUse::Begin() {
+    if (stage) {
+        for (const auto& unit : stage->UnitRecords()) unit->SetDamagedInSkill(false);
+    }
+    const bool isFree = params.GetIsUsedSkillOption(UsedSkillOption::CostHalfRate) && RollPercent(50);
+    if (!isFree && status.BootCode == BootCode::Use) PayCosts();
+
+    if (IsTactical()) user.ConsumptionSkillNum = Plus(user.ConsumptionSkillNum, 1);
+    if (params.CategoryCode == CategoryCode::AttackPhysical) user.AttackPhysicaNum = Plus(user.AttackPhysicaNum, 1);
+}
+
+void SkillUse::PayCosts() {
+    const auto pay = [&](PointCode pool, int cost) {
+        if (cost > 0) user.DecresePoint(pool, cost);
+    };
+    pay(PointCode::SkillPoint, SkillCalculator::GetSkillPoint(card, &user, true));
+    pay(PointCode::ArrowPoint, SkillCalculator::GetArrowPoint(card, &user, true));
+    pay(PointCode::FuelPoint, SkillCalculator::GetFuelPoint(card, &user, true));
+}
+
+int SkillUse::CountPasses() {
+    if (params.IsCondition) return params.Boot();
+    const int passes = Plus(params.Boot(), user.Query(ConditionCode::BootUpSkill));
+    switch (params.CategoryCode) {
+        case CategoryCode::AttackPhysical: return Plus(passes, user.Query(ConditionCode::BootUpPhysicalAttack));
+        case CategoryCode::AttackRange: return Plus(passes, user.Query(ConditionCode::BootUpRangeAttack));
+        case CategoryCode::AttackChemical: return Plus(passes, user.Query(ConditionCode::BootUpChemicalAttack));
+        default: return passes;
+    }
+}
+
+void SkillUse::End() {
+    Fire(user, BootTimingCode::ActionSkill);
+    if (_isUseCharge) user.SetStance(StanceCode::Charge, _charge);
+    if (params.CategoryCode != CategoryCode::None) user.StepConditions(DicreaseCode::Dicrease_UsedSkill);
+    if (params.IsAttackSkill()) user.StepConditions(DicreaseCode::Dicrease_UsedAttackSkill);
+    if (params.CategoryCode == CategoryCode::Guard) user.StepConditions(DicreaseCode::Dicrease_UsedDefenseSkill);
+    if (IsTactical()) Fire(user, BootTimingCode::Consumption);
+}
+
+void SkillUse::UseCharge(const SkillElement& element) {
+    if (!element.GetIsOption(ElementOption::UnCharge)) _isUseCharge = true;
+}
+
+void SkillUse::KeepCharge(int power) { _charge = Plus(_charge, power); }
+
+}  // namespace cinder
