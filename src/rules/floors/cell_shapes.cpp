@@ -9,7 +9,6 @@ namespace {
 // One bit for each neighbour, clockwise from the north, so that a quarter turn of a shape is a rotation by two bits.
 using Neighbours = uint8_t;
 constexpr Neighbours N = 1, NE = 2, E = 4, SE = 8, S = 16, SW = 32, W = 64, NW = 128;
-constexpr Cell NEIGHBOUR_STEPS[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
 
 // A neighbour in neither set may be anything.
 struct Shape {
@@ -25,7 +24,7 @@ constexpr Shape ROOM_CORNER{N | NE | E, S | SW | W};
 Neighbours WallsAround(const MapRecord& map, Cell cell) {
     Neighbours walls = 0;
     for (int i = 0; i < 8; ++i) {
-        const GridCode code = map.GetGridCode(cell + NEIGHBOUR_STEPS[i]);
+        const GridCode code = map.GetGridCode(cell + AROUND[i]);
         if (code == GridCode::MazeWall || code == GridCode::RoomWall) walls |= 1 << i;
     }
     return walls;

@@ -1,17 +1,13 @@
 #include "rules/floors/map_record.h"
 
 #include "engine/scene/component.h"
+#include "rules/floors/cell_shapes.h"
 #include "rules/floors/dungeon_data.h"
 #include "rules/run/current_game.h"
 #include "rules/run/team_record.h"
 #include "rules/sheets/system_data.h"
 
 namespace cinder {
-namespace {
-
-constexpr std::array<Cell, 8> AROUND{{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
-
-}  // namespace
 
 MapRecord::MapRecord(std::string dungeonID, int width, int height)
     : _dungeonID(std::move(dungeonID)), _width(width), _height(height), _gridRecords(width, height) {
