@@ -4,7 +4,6 @@
 
 #include "battle/hand/card_piles.h"
 #include "battle/skills/skill_manager.h"
-#include "rules/units/sides.h"
 #include "core/data/data_manager.h"
 #include "core/data/save_load_manager.h"
 #include "core/sound/sound_manager.h"
@@ -13,6 +12,7 @@
 #include "rules/run/play_record.h"
 #include "rules/sheets/prefab_data.h"
 #include "rules/sheets/system_data.h"
+#include "rules/units/sides.h"
 #include "views/status/team_status_controller.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
 
@@ -76,7 +76,7 @@ void BattleDirector::StartDirector() {
     }
 
     _isLastBattle = play.BattleRecord->IsLastBattle();
-    _arena->ShowBackdrop(_isLastBattle);
+    _arena->ShowBackdrop(*play.BattleRecord);
     GatherUnits();
     _handCardsController->SetSwipePanel(_enemyRecords);
     _arena->ShowEnemy(_enemyRecords);
@@ -120,7 +120,7 @@ void BattleDirector::Update() {
     if (!_heroRecord) return;
     // Some skills take the last of her life without a blow, and so without telling the hub.
     if (!IsBooting()) CheckDefeat();
-    if (!GameManager::Instance().IsModal()) UpdateInput();
+    if (_heroRecord->IsStanding() && !GameManager::Instance().IsModal()) UpdateInput();
 }
 
 void BattleDirector::UpdateInfo() {

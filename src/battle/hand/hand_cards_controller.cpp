@@ -5,7 +5,6 @@
 
 #include "battle/battle_director.h"
 #include "battle/skills/skill_manager.h"
-#include "rules/units/sides.h"
 #include "core/hub/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/clock.h"
@@ -15,6 +14,7 @@
 #include "rules/sheets/prefab_data.h"
 #include "rules/units/hero_record.h"
 #include "rules/units/percent_roll.h"
+#include "rules/units/sides.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
 
 namespace cinder {
@@ -53,13 +53,17 @@ void HandCardsController::Update() {
     if (!_activeSwipePanel) return;
     if (BattleDirector::Instance().IsHeroCommand()) Deal();
 
-    _activeSwipePanel->SetActive(IsSelect());
-    if (IsSelect()) {
-        _selectCardController->ShowSubInfo(!_isSwipe);
-        Object& face = *_selectCardController->ChildObject();
-        _isSwipe ? DragHeldCard(face) : EnlargeHeldCard(face);
-    }
+    // Only while the pointer is down: a mouse that merely rests there must not carry off a card lifted by the keys.
+    _activeSwipePanel->SetActive(IsSelect() && Input::IsPointerHeld());
     SpaceRow();
+}
+
+// After the skill engine's steps, each of which redraws the cards without their notes.
+void HandCardsController::LateUpdate() {
+    if (!IsSelect()) return;
+    _selectCardController->ShowSubInfo(!_isSwipe);
+    Object& face = *_selectCardController->ChildObject();
+    _isSwipe ? DragHeldCard(face) : EnlargeHeldCard(face);
 }
 
 void HandCardsController::Deal() {

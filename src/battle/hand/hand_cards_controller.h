@@ -43,9 +43,11 @@ public:
 private:
     void OnCreate() override { ReplaceInstance(); }
     void Update() override;
+    void LateUpdate() override;
 
     void Deal();
-    void CreateCard(const std::shared_ptr<UnitRecord>& unitRecord, std::shared_ptr<SkillRecord> skillRecord, bool isDeal);
+    void CreateCard(const std::shared_ptr<UnitRecord>& unitRecord, std::shared_ptr<SkillRecord> skillRecord,
+                    bool isDeal);
     int NearestStanding(int no) const;
     void EnlargeHeldCard(Object& face);
     void DragHeldCard(Object& face);

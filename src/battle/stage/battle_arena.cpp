@@ -10,10 +10,14 @@
 
 namespace cinder {
 
-void BattleArena::ShowBackdrop(bool isLastBattle) {
+void BattleArena::ShowBackdrop(const BattleRecord& battle) {
+    const bool isLastBattle = battle.IsLastBattle();
     _background_Field->SetActive(isLastBattle);
     _background_Dungeon->SetActive(!isLastBattle);
     if (isLastBattle) return GetComponent<Animator>()->Play("Field");
+    if (std::ranges::any_of(battle.EnemyList(), [](const auto& monster) { return monster->EnemyParams().IsBoss(); })) {
+        GetComponent<Animator>()->Play("Lair");
+    }
 
     const TeamRecord& team = GameManager::TeamRecord();
     const DungeonParams* floor = DungeonData::Instance().GetDungeonParams(team.Floor(), team.RootEventCode());
@@ -24,7 +28,8 @@ void BattleArena::ShowBackdrop(bool isLastBattle) {
 
 void BattleArena::ShowEnemy(const BattleRecord::Enemies& enemyRecords) {
     // A saved game may also put a smaller group's monster in the fourth place.
-    const bool needsFour = std::ranges::any_of(enemyRecords, [](const auto& monster) { return monster->PositionNo > 2; });
+    const bool needsFour =
+        std::ranges::any_of(enemyRecords, [](const auto& monster) { return monster->PositionNo > 2; });
     const auto& places = needsFour ? EnemyObjectForFour : EnemyObjectForThree;
     const auto& panels = needsFour ? EnemyStatuses1 : EnemyStatuses0;
 

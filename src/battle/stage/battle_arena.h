@@ -16,8 +16,9 @@ inline EnemyController* ModelOf(const EnemyRecord& monster) {
 // Where a battle is fought: the backdrop, and the monsters in their places, each with its panel over its head.
 class BattleArena final : public Component {
 public:
-    // A hall of the floor's own walls, or the open field, for which its Animator has a state "Field".
-    void ShowBackdrop(bool isLastBattle);
+    // A hall of the floor's own walls, or the open field. Its Animator frames the picture: the state "Field" for the
+    // last battle, "Lair" for any other with a boss.
+    void ShowBackdrop(const BattleRecord& battle);
     // Binds each monster to its model and its panel.
     void ShowEnemy(const BattleRecord::Enemies& enemyRecords);
     Object& Camera() const { return *_camera; }

@@ -42,7 +42,9 @@ bool CanvasTutorialController::AwaitsTouch() {
 }
 
 void CanvasTutorialController::Update() {
-    if (AwaitsTouch() && InputManager::Instance().IsButtonDownA) Touch();
+    // The press that played a card and so brought this page up must not turn it as well.
+    const bool hasWaited = std::exchange(_wasAwaitingTouch, AwaitsTouch());
+    if (hasWaited && AwaitsTouch() && InputManager::Instance().IsButtonDownA) Touch();
     _pages->SetActive(!GameManager::Instance().IsModal());
 }
 

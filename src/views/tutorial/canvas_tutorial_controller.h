@@ -57,6 +57,7 @@ private:
     Handle<Animator> _survive1, _survive2, _survive3, _survive4;
     Handle<Animator> _battle1, _battle2, _battle3, _battle4;
     TutorialType _type = TutorialType::None;
+    bool _wasAwaitingTouch = false;
 };
 
 // Shows that page, unless another is up or the saved game has seen it.

@@ -4,9 +4,21 @@
 #include "engine/ui/geometry.h"
 
 namespace cinder {
+namespace {
+
+Object* FindShown(Object& object, std::string_view name) {
+    if (!object.active) return nullptr;
+    if (object.name == name) return &object;
+    for (Object* child : object.Children()) {
+        if (Object* found = FindShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void TutorialPointer::LateUpdate() {
-    if (!_control) _control = World::Current().SceneRoot().Find(_target);
+    if (!HasTarget()) _control = FindShown(World::Current().SceneRoot(), _target);
     Object& frame = GetObject();
     frame.alpha = HasTarget() ? 1 : 0;
     if (!HasTarget()) return;

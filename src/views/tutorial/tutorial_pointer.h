@@ -15,7 +15,7 @@ public:
 private:
     void LateUpdate() override;
 
-    // As Object::Find takes it, from the scene's root.
+    // The name of the control. Of several, the first that is shown is meant.
     std::string _target;
     float _padding = 12;
     Handle<Object> _control;
