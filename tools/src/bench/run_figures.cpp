@@ -1,0 +1,74 @@
+#include "core/data/save_load_manager.h"
+#include "engine/base/clock.h"
+#include "figures.h"
+#include "measure.h"
+#include "rules/floors/auto_move.h"
+#include "rules/floors/dungeon_generator.h"
+#include "rules/run/play_record.h"
+#include "support/game/arrange.h"
+#include "support/game/floor_plan.h"
+
+namespace cinder {
+namespace {
+
+// From the title back to the title: down a few floors, into a battle, and dead of standing still in it.
+void LoseRun(Game& game) {
+    EnterFloor(game, 3);
+    EnterBattle(game, {"GreyWolf", "Scavenger"});
+    game.WaitUntil(
+        [&] {
+            game.Wait(0.5f);
+            game.PressKey(game.IsShown("GameOver") ? Key::Enter : Key::M);
+            return game.IsIn(SceneName::Result);
+        },
+        600);
+    game.Press("ToTitle");
+    game.WaitForScene(SceneName::Title);
+}
+
+}  // namespace
+
+void MeasureRuns() {
+    constexpr int RUNS = 20;
+    Game game;
+    game.Boot();
+    MakeVeteran();
+    double afterSecond = 0;
+    const double time = MillisecondsOf([&] {
+        for (int run = 1; run <= RUNS; ++run) {
+            LoseRun(game);
+            game.PlayedSounds().clear();
+            if (run == 2) afterSecond = Megabytes("VmRSS");
+        }
+    });
+    Report("headless play against real time", Clock::Now() * 1000 / time, {200, "times", true});
+    Report("memory growth, 2nd to 20th run", (Megabytes("VmRSS") / afterSecond - 1) * 100, {5, "%"});
+}
+
+void MeasureFloors() {
+    Game game;
+    game.OpenStage();
+    MakeVeteran();
+    EnterFloor(game, 17, RootEventCode::C);
+    RevealFloor();
+    const MapRecord& map = GameManager::MapRecord();
+    const auto median = [](const std::function<void()>& work) { return Percentile(TimesOf(200, work), 50); };
+
+    Report("saving on a 21 x 21 floor", median([] { SaveLoadManager::Instance().SaveData(GameManager::PlayRecord()); }),
+           {8, "ms"});
+
+    // No way leads into the wall, so the search has to cover the whole floor.
+    Report("path search across it", 1000 * median([&] {
+                                        AutoMove::GetNextAction(map, map.StartPosition, 0, {0, 0});
+                                    }),
+           {50, "us"});
+
+    const int rooms = DungeonGenerator::MinRoomsFor(map.width());
+    Report("generating it", median([&] {
+               DungeonGenerator(map.DungeonID(), map.width(), map.height())
+                   .GenerateRandomDungeon(rooms, rooms + 2, map.DungeonParams().Exit(), {});
+           }),
+           {1, "ms"});
+}
+
+}  // namespace cinder
