@@ -2,6 +2,7 @@
 
 #include "engine/ui/geometry.h"
 #include "menus_test.h"
+#include "support/game/arrange.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
 #include "views/tutorial/tutorial_pointer.h"
 
@@ -110,6 +111,24 @@ TEST_F(RunLoop, TheDungeonsHelpPagesPointAtControlsAndLeaveThemClear) {
     game->Tap("TouchCatcher");
     game->WaitUntilGone("LargeMap", 1);
     EXPECT_FALSE(game->IsShown("Tutorial"));
+}
+
+TEST_F(RunLoop, ABattleResumesFromTheTitleAndGivingUpInTheMonstersTurnLeavesTheNewRunUntouched) {
+    BeginRun();
+    Play().Soul = 100;
+    EnterBattle(*game, {"CaveRat", "CaveRat"});
+    Restart();
+    ResumeIn(SceneName::Battle);
+
+    game->Press("EndTurnButton");
+    game->Press("SettingsButton");
+    game->Press("GiveUp");
+    game->Press("Dialog/Yes");
+    const std::string newGame = ToJson(Play());
+    game->WaitForScene(SceneName::Title);
+    EXPECT_EQ(ToJson(Play()), newGame);
+    EXPECT_EQ(Play().Soul, 100);
+    EXPECT_EQ(Team().Soul(), 0);
 }
 
 }  // namespace
