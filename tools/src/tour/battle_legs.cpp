@@ -1,5 +1,6 @@
 #include "battle/battle_director.h"
 #include "battle/hand/hand_cards_controller.h"
+#include "engine/base/screen.h"
 #include "rules/run/play_record.h"
 #include "rules/units/enemy_data.h"
 #include "support/game/arrange.h"
@@ -16,11 +17,21 @@ void Meet(Tourist& game, const EnemyGroup& monsters, bool isLastBattle = false) 
     game.Wait(1);
 }
 
-// Lifts the first card of the hand and holds it over the monsters.
-void Aim(Tourist& game) {
-    game.PointerDown(game.PointOn(HandCardsController::Instance().Cards().at(0)->GetObject()));
-    game.Wait(0.3f);
-    game.PointerMove({540, 1200});
+// Lifts an attack out of the hand, passing turns until one is dealt.
+void HoldAttack(Tourist& game) {
+    for (;; game.Wait(1)) {
+        for (const Handle<CardController>& card : HandCardsController::Instance().Cards()) {
+            if (!card->SkillRecord()->SkillParams().IsAttackSkill()) continue;
+            game.PointerDown(game.PointOn(card->GetObject()));
+            return game.Wait(0.3f);
+        }
+        game.Press("EndTurnButton");
+        game.WaitUntilTappable("EndTurnButton");
+    }
+}
+
+void AimAtTheMiddle(Tourist& game) {
+    game.PointerMove({Screen::Size().x / 2, 1100});
 }
 
 }  // namespace
@@ -29,11 +40,9 @@ void TourBattle(Tourist& game) {
     game.StartRun(6);
     Meet(game, {"SporeCap", "GreyWolf", "DreamMoth"});
     game.Snap("three");
-    game.PointerDown(game.PointOn(HandCardsController::Instance().Cards().at(2)->GetObject()));
+    HoldAttack(game);
     game.Snap("held");
-    game.PointerUp();
-    game.Wait(0.5f);
-    Aim(game);
+    AimAtTheMiddle(game);
     game.Snap("aimed");
     game.PointerUp();
     game.Snap("played", 0.3f);
@@ -48,9 +57,11 @@ void TourBattle(Tourist& game) {
     game.Snap("four");
 
     Meet(game, {"CaveRat"});
-    GameManager::BattleRecord()->EnemyList().at(0)->SetLP(0);
-    GameManager::Instance().UpdateInfo();
-    game.Snap("won", 1.2f);
+    GameManager::BattleRecord()->EnemyList().at(0)->SetLP(1);
+    HoldAttack(game);
+    AimAtTheMiddle(game);
+    game.PointerUp();
+    game.Snap("won", 3);
     game.WaitUntilShown("RewardWindow");
     game.Snap("spoils");
 }

@@ -9,6 +9,7 @@ namespace {
 
 void TourBag(Tourist& game) {
     game.Press("BagButton");
+    game.Press("BagTab");
     game.Press("Slot");
     game.Snap("bag");
     game.Press("EquipmentTab");
@@ -69,14 +70,14 @@ void TourHelp(Tourist& game) {
 void TourDungeon(Tourist& game) {
     game.StartRun(0);
     game.Snap("porch");
-    GameManager::PlayRecord().AddEnding(RootEventCode::A);
     PlaceParty({5, 6}, DirectionCode::West);
     game.Reenter();
     game.Examine();
     game.Snap("story", 4);
+    game.ReadOn();
+    game.Snap("start-bag", 1);
 
     EnterFloor(game, 4);
-    game.Snap("arrival", 0);
     RevealFloor();
     GameManager::HeroRecord().ConditionRecord().SetCondition("Laceration", 2);
     GameManager::HeroRecord().ConditionRecord().SetCondition("FoodPoison", 1);
@@ -104,6 +105,13 @@ void TourDungeon(Tourist& game) {
     game.Examine();
     game.ReadOn();
     game.Snap("route");
+
+    PlaceParty(CellsOf(GridCode::Ladder).at(0), DirectionCode::North);
+    game.Reenter();
+    game.Examine();
+    game.Press("YesButton");
+    game.Snap("descent", 2.5f);
+    game.WaitForScene(SceneName::Dungeon);
 
     EnterFloor(game, 10);
     RemoveMonsters();
@@ -139,7 +147,7 @@ void TourCamp(Tourist& game) {
     PlaceParty(CellsOf(GridCode::Junk).at(0), DirectionCode::North);
     game.Reenter();
     game.Examine();
-    game.Snap("search");
+    game.Snap("search", 2);
     game.WaitUntil([&] {
         if (game.CanTap("SearchWindow/Continue")) game.Tap("SearchWindow/Continue");
         return game.IsShown("RewardWindow");
@@ -154,7 +162,7 @@ void TourCamp(Tourist& game) {
 
 void TourWorld(Tourist& game) {
     using enum GridCode;
-    game.StartRun(2);
+    game.StartRun(3);
     for (const GridCode code : {Forge, Bed, Water}) {
         game.StandAt(code, false);
         game.Snap(NameOf(code) + "-spent");
@@ -168,7 +176,7 @@ void TourWorld(Tourist& game) {
 
     for (const int floor : {3, 5, 9, 13, 17}) {
         EnterFloor(game, floor, RootEventCode::C);
-        game.StandBefore(BonFire, 2);
+        game.StandBefore(BonFire);
         game.Snap(fmt::format("room-{}", floor));
         game.StandBefore(Door, 2);
         game.Snap(fmt::format("corridor-{}", floor));

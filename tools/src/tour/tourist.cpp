@@ -43,10 +43,10 @@ void Tourist::StartRun(int floor) {
 
 void Tourist::StandAt(GridCode code, bool isActive) {
     MapRecord& map = GameManager::MapRecord();
-    if (!_facilityCell) _facilityCell = CellsOf(GridCode::WorkBench).at(0);
-    const DirectionCode wall = map.GetGridDirection(*_facilityCell);
-    map.SetGridRecord(*_facilityCell, code, wall, isActive);
-    PlaceParty(*_facilityCell, wall);
+    // The first in column order is the south-west corner of a room.
+    if (!_facilityCell) _facilityCell = CellsOf(GridCode::RoomFloor).at(0);
+    map.SetGridRecord(*_facilityCell, code, DirectionCode::West, isActive);
+    PlaceParty(*_facilityCell, DirectionCode::West);
     Reenter();
 }
 

@@ -18,7 +18,7 @@ public:
 
     // A veteran on that floor, fed and rested, with gear and a well-filled bag.
     void StartRun(int floor);
-    // Turns the cell of the floor's workbench into that facility, and stands the party at it.
+    // Puts that facility in the corner of a room, and stands the party at it.
     void StandAt(GridCode code, bool isActive = true);
     // Stands the party that many cells before one of that kind, looking at it.
     void StandBefore(GridCode code, int distance = 1);
