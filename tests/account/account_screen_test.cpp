@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "account/cloud_controller.h"
-#include "account_player.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/platform/device.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/rich_text.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/settings.h"
+#include "support/game/account_player.h"
 
 namespace cinder {
 namespace {

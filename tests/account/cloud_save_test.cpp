@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "account_player.h"
 #include "core/data/save_load_manager.h"
 #include "core/data/store_keys.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/ui/text_field.h"
 #include "rules/run/play_record.h"
+#include "support/game/account_player.h"
 
 namespace cinder {
 namespace {

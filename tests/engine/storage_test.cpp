@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -9,30 +8,13 @@
 #include "engine/base/strings.h"
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preference_store.h"
+#include "support/engine/full_disk.h"
 #include "support/engine/temp_folder.h"
 
 namespace cinder {
 namespace {
 
 using namespace std::string_literals;
-
-// While it lives, no file can grow beyond 64 KB.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{64 << 10, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _before;
-    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Storage : public testing::Test {
 protected:
@@ -71,7 +53,7 @@ TEST_F(Storage, OnAFullDiskATransactionChangesNothing) {
     store->SetString("a", "earlier");
     store->SetString("b", "earlier");
     {
-        const FullDisk full;
+        const FullDisk full(64 << 10);
         EXPECT_FALSE(store->Transaction([&] {
             store->Delete("a");
             EXPECT_FALSE(store->Has("a"));

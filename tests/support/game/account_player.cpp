@@ -1,4 +1,4 @@
-#include "account_player.h"
+#include "support/game/account_player.h"
 
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text_field.h"

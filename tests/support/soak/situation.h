@@ -1,0 +1,18 @@
+#pragma once
+
+#include "support/game/game.h"
+#include "support/soak/dice.h"
+
+namespace cinder {
+
+// `Facing` is the dungeon with the party before a facility, a find, a door or an event.
+CINDER_ENUM(Situation, FirstStart, Dungeon, Battle, Facing, PowerUp, Result, Ending);
+
+// Some situation, by turns as the number goes up. Those with the most to do in them come most often.
+Situation SituationNumber(uint32_t number);
+
+// Starts the game and takes it there, on any floor and with any items and cards. Where the tables have no such floor,
+// it stays where the game goes instead.
+void BootInto(Game& game, Situation situation, Dice& dice);
+
+}  // namespace cinder
