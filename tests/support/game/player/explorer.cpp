@@ -138,34 +138,37 @@ bool Explorer::IsWorthAVisit(Cell cell, RootEventCode goal) const {
     }
 }
 
-std::vector<Explorer::Errand> Explorer::Errands(RootEventCode goal) const {
+std::optional<Explorer::Errand> Explorer::ErrandAt(const GridRecord& grid, RootEventCode goal) const {
     using enum Errand::Kind;
+    const Cell cell = grid.Position();
+    const GridCode code = grid.GridCode();
+    if (IsWall(code)) return std::nullopt;
+    // It keeps looking for a turning that it needs, as a player after that ending would.
+    if (!grid.IsMapping() && code != GridCode::RootEvent) return Errand{Look, cell, cell};
+    if (code == GridCode::Ladder) {
+        const auto& ladders = CurrentGame::Map().NextLadderRecords();
+        return Errand{Exit, cell, cell, DirectionCode::None,
+                      grid.LadderNo < 0 ? 0 : Attraction(ladders.at(grid.LadderNo))};
+    }
+    if (grid.EventID() == "LockDoor") return Errand{Exit, cell, cell};
+    if (!IsWorthAVisit(cell, goal)) return std::nullopt;
+    return Errand{Use, cell, cell, grid.EventElement() ? DirectionCode::None : grid.DirectionCode};
+}
+
+std::vector<Explorer::Errand> Explorer::Errands(RootEventCode goal) const {
     const MapRecord& map = CurrentGame::Map();
     std::vector<Errand> errands;
     for (int i = 0; i < map.width() * map.height(); ++i) {
-        const Cell cell{i % map.width(), i / map.width()};
-        const GridRecord& grid = *map.GetGridRecord(cell);
-        const GridCode code = grid.GridCode();
-        if (IsWall(code)) continue;
-        // It keeps looking for a turning that it needs, as a player after that ending would.
-        if (!grid.IsMapping() && code != GridCode::RootEvent) {
-            errands.push_back({Look, cell, cell});
-            continue;
-        }
-
-        const bool isExit = code == GridCode::Ladder || grid.EventID() == "LockDoor";
-        if (!isExit && !IsWorthAVisit(cell, goal)) continue;
-        const int attraction =
-            code == GridCode::Ladder && grid.LadderNo >= 0 ? Attraction(map.NextLadderRecords().at(grid.LadderNo)) : 0;
+        const GridRecord& grid = *map.GetGridRecord({i % map.width(), i / map.width()});
+        const std::optional<Errand> errand = ErrandAt(grid, goal);
+        if (!errand) continue;
         if (CanStandOn(grid)) {
-            const bool facesWall = code != GridCode::Ladder && !grid.EventElement();
-            errands.push_back(
-                {isExit ? Exit : Use, cell, cell, facesWall ? grid.DirectionCode : DirectionCode::None, attraction});
+            errands.push_back(*errand);
             continue;
         }
         for (const DirectionCode facing : DIRECTIONS) {
-            const Cell before = cell - StepTowards(facing);
-            if (map.GetIsDungeonRange(before)) errands.push_back({isExit ? Exit : Use, cell, before, facing});
+            const Cell before = errand->subject - StepTowards(facing);
+            if (map.GetIsDungeonRange(before)) errands.push_back({errand->kind, errand->subject, before, facing});
         }
     }
     return errands;

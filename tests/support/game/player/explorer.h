@@ -3,7 +3,7 @@
 #include <set>
 
 #include "rules/events/root_event_code.h"
-#include "rules/floors/cell.h"
+#include "rules/floors/grid_record.h"
 
 namespace cinder::player {
 
@@ -35,6 +35,7 @@ private:
     struct Errand;
 
     bool IsWorthAVisit(Cell cell, RootEventCode goal) const;
+    std::optional<Errand> ErrandAt(const GridRecord& grid, RootEventCode goal) const;
     std::vector<Errand> Errands(RootEventCode goal) const;
     Move Approach(const Errand& errand, DirectionCode firstStep);
 

@@ -65,7 +65,7 @@ void ForEachLesson(const std::function<void(const SkillRecord&, float gain)>& vi
     const float usual = DeckEfficiency();
     for (const auto& card : SkillData::Instance().GetCraftSkillRecords()) {
         if (card->GetCategoryCode() == CategoryCode::Music || !GameManager::GetIsEquiped(*card)) continue;
-        const float gain = 25 * (Efficiency(*card) / usual - 1.1f);
+        const float gain = 25 * (Efficiency(*card) / usual - 1.05f);
         if (gain > 0 && Hero().DeckRecord().GetSkillNum(card->ID) < 3) visit(*card, gain);
     }
 }
@@ -79,7 +79,8 @@ float ProductGain(const ItemParams& product) {
     if (id == "Pouch02") return bag.BagLevel2() < 3 ? 14 : 0;
     if (id == "Torch") return Meter(Temperature) < 45 && !Hero().GetIsCondition("Torch") ? 20 : 0;
     if (id == FLINT) return Carried(id) == 0 ? 10 : 0;
-    if (CuresSomething(product)) return Carried(id) == 0 ? 15 : 0;
+    if (CuresSomething(product)) return Carried(id) == 0 ? 40 : 0;
+    if (IsMedicine(product) && !IsEdible(product)) return Carried(id) == 0 ? 8 : 0;
 
     float gain = Nourishment(product);
     for (const std::string& material : product.CraftElement.Materilas()) {
@@ -130,7 +131,7 @@ float Worth(const ItemParams& item, int units, const Wants& wants) {
     const bool isKey = item.Stack() == 1 && !IsEquipment(item);
     return std::max({wants.WorthOf(item.ID()), Nourishment(item) * static_cast<float>(units) * 0.7f,
                      isKey              ? 12.0f
-                     : IsMedicine(item) ? 5.0f
+                     : IsMedicine(item) ? 11.0f
                                         : 0.0f});
 }
 

@@ -51,10 +51,9 @@ FacilityCode FacilityHere() {
 void TestPlayer::ActIn(Object& window) {
     const auto* animation = window.GetComponent<WindowAnimationController>();
     if (animation && (!animation->IsOpen() || animation->IsLeaving())) return;
-    if (_window != &window) std::tie(_window, _movesInWindow) = std::pair(&window, 0);
-
     const std::string name = window.name;
     if (name == "Dialog") return AnswerDialog();
+    if (_window != &window) std::tie(_window, _movesInWindow) = std::pair(&window, 0);
     if (name == "RouteWindow" || name == "RestartBagWindow") return ChooseAnswer(name);
     if (name == "AwakeWindow" || name == "EventWindow") return _game.PressKey(Key::Enter);
 
