@@ -4,13 +4,13 @@
 #include "rules/floors/dungeon_generator.h"
 #include "rules/run/play_record.h"
 #include "support/game/game.h"
-#include "support/soak/dice.h"
+#include "support/soak/trial_dice.h"
 #include "support/soak/trials.h"
 
 namespace cinder {
 namespace {
 
-void BeginRunAt(const DungeonParams& row, Dice& dice) {
+void BeginRunAt(const DungeonParams& row, TrialDice& dice) {
     std::vector<RootEventCode> routes = MembersOf<RootEventCode>();
     std::erase_if(routes, [&](RootEventCode route) { return !row.Root().Has(route); });
     GameManager::PlayRecord().InitPlayRecord();
@@ -19,7 +19,7 @@ void BeginRunAt(const DungeonParams& row, Dice& dice) {
     while (team.Floor() < row.Floor()) team.MoveFloor();
 }
 
-LadderRecord AnyPromises(Dice& dice) {
+LadderRecord AnyPromises(TrialDice& dice) {
     LadderRecord ladder;
     for (bool* promise : {&ladder.Bonfire, &ladder.Workbench, &ladder.WaterPlace, &ladder.Anvil, &ladder.Forge,
                           &ladder.Dummy, &ladder.Bed, &ladder.Chest}) {
@@ -63,7 +63,7 @@ void CheckFloor(const DungeonParams& row, const LadderRecord& arrival) {
 }  // namespace
 
 void CheckFloors(uint32_t seed, int floors) {
-    Dice dice(seed);
+    TrialDice dice(seed);
     Game game({.seed = seed});
     game.OpenStage();
     std::vector<const DungeonParams*> rows = DungeonData::Instance().DungeonList();

@@ -28,7 +28,7 @@ bool IsSoundGame(std::string_view json) {
 // The table's shipped sheet stays as it is, and the version sheet names a mangled one in its place.
 void PlayOnMangledSheet(uint32_t seed) {
     constexpr const char* SHEETS[] = {"Game", "Item", "Dungeon", "Enemy", "Skill", "Localize", "Root", "Condition"};
-    Dice dice(seed);
+    TrialDice dice(seed);
     const char* name = SHEETS[seed % std::size(SHEETS)];
     std::string sheet = Content::Read(fmt::format("sheets/{}.csv", name));
     for (int i = dice.Below(3); i >= 0; --i) sheet = MangleSheet(sheet, dice);
@@ -43,7 +43,7 @@ void PlayOnMangledSheet(uint32_t seed) {
 }
 
 // Keeps each change that the check lets through, so that one resumed game tries many.
-std::string MangleWithinCheck(const PlayRecord& play, Dice& dice, std::string& changes) {
+std::string MangleWithinCheck(const PlayRecord& play, TrialDice& dice, std::string& changes) {
     Node accepted = Codec<PlayRecord>::Write(play);
     for (int i = 0; i < CHANGES_TO_SAVED_GAME; ++i) {
         Node changed = accepted;
@@ -64,7 +64,7 @@ std::string MangleWithinCheck(const PlayRecord& play, Dice& dice, std::string& c
 void ResumeMangledGame(uint32_t seed) {
     constexpr Situation SAVED_IN[] = {Situation::Battle, Situation::Facing, Situation::Battle, Situation::Dungeon,
                                       Situation::Result};
-    Dice dice(seed);
+    TrialDice dice(seed);
     const TempFolder device;
     const GameOptions options{.engine = {.dataFolder = device.Path()}, .seed = seed};
     std::string changes;
@@ -89,7 +89,7 @@ void ResumeMangledGame(uint32_t seed) {
     }
 }
 
-WebResponse MangledAnswer(Dice& dice) {
+WebResponse MangledAnswer(TrialDice& dice) {
     Node savedGame = Codec<PlayRecord>::Write(GameManager::PlayRecord());
     if (dice.OneIn(2)) MangleDocument(savedGame, dice);
 
@@ -105,7 +105,7 @@ WebResponse MangledAnswer(Dice& dice) {
 }
 
 // Does whatever the account screen offers on the way to its next request.
-void AdvanceAccountScreen(AccountPlayer& game, Dice& dice) {
+void AdvanceAccountScreen(AccountPlayer& game, TrialDice& dice) {
     std::vector<const char*> offered;
     game.WaitUntil(
         [&] {
@@ -134,7 +134,7 @@ void FuzzSavedGames(uint32_t seed, int games) {
 
 void FuzzServerAnswers(uint32_t seed, int answers) {
     constexpr int MAX_TAPS_TO_REQUEST = 20;
-    Dice dice(seed);
+    TrialDice dice(seed);
     TestServer server(ACCOUNT_KEY);
     AccountPlayer game(server, {.seed = seed});
     game.Boot();

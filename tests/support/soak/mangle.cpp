@@ -43,7 +43,7 @@ void CollectPlaces(Node& node, const std::string& path, Places& places) {
 }
 
 // Of the same type, so that it gets past the reading and meets the check.
-Node OddValueLike(Node value, Dice& dice) {
+Node OddValueLike(Node value, TrialDice& dice) {
     if (std::holds_alternative<bool>(value.Get())) return Node(!value.AsBool());
     if (std::holds_alternative<float>(value.Get())) return Node(dice.Pick(std::array{-1.f, 0.f, 99.f, 3e38f, -3e38f}));
     if (value.IsText()) return Node(std::string(dice.Pick(ODD_TEXTS)));
@@ -57,13 +57,13 @@ Node OddValueLike(Node value, Dice& dice) {
     return value;
 }
 
-std::string OddCell(Dice& dice) {
+std::string OddCell(TrialDice& dice) {
     return fmt::format("\"{}\"", dice.OneIn(2) ? std::to_string(dice.Pick(ODD_NUMBERS)) : dice.Pick(ODD_TEXTS));
 }
 
 }  // namespace
 
-std::string MangleBytes(std::string text, Dice& dice) {
+std::string MangleBytes(std::string text, TrialDice& dice) {
     const size_t start = dice.Below(text.size() + 1);
     const size_t length = 1 + dice.Below(20);
     switch (dice.Below(4)) {
@@ -74,7 +74,7 @@ std::string MangleBytes(std::string text, Dice& dice) {
     }
 }
 
-std::string MangleSheet(const std::string& sheet, Dice& dice) {
+std::string MangleSheet(const std::string& sheet, TrialDice& dice) {
     std::vector<std::vector<std::string>> rows;
     for (const std::string& line : Split(Trim(sheet), "\n")) rows.push_back(Split(line, ","));
     if (rows.size() < 2 || rows[0].empty() || dice.OneIn(10)) return MangleBytes(sheet, dice);
@@ -102,7 +102,7 @@ std::string MangleSheet(const std::string& sheet, Dice& dice) {
     return mangled;
 }
 
-std::string MangleDocument(Node& document, Dice& dice) {
+std::string MangleDocument(Node& document, TrialDice& dice) {
     Places places;
     CollectPlaces(document, "", places);
     if (places.empty()) return "nothing";

@@ -160,7 +160,7 @@ void LooseMonkey(uint32_t seed, int sessions) {
                    .isDebugBuild = isDebugBuild,
                    .settings = isDebugBuild ? switches : "",
                    .seed = session});
-        Dice dice(session);
+        TrialDice dice(session);
         BootInto(game, SituationNumber(session), dice);
         Monkey(game, dice.Seed(), Monkey::Expect::Flawless).Play(MOVES_IN_SESSION);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/input/input_system.h"
 #include "support/game/game.h"
-#include "support/soak/dice.h"
+#include "support/soak/trial_dice.h"
 
 namespace cinder {
 
@@ -34,7 +34,7 @@ private:
     void QueueKey(Key key);
 
     Game& _game;
-    Dice _dice;
+    TrialDice _dice;
     Expect _expect;
 };
 

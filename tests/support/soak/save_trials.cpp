@@ -7,7 +7,7 @@
 #include "rules/run/play_record.h"
 #include "support/engine/full_disk.h"
 #include "support/game/arrange.h"
-#include "support/soak/dice.h"
+#include "support/soak/trial_dice.h"
 #include "support/soak/trials.h"
 
 namespace cinder {
@@ -95,7 +95,7 @@ int KillSaver(const SavingDevice& device, std::chrono::microseconds delay) {
 }  // namespace
 
 void KillWhileSaving(uint32_t seed, int kills) {
-    Dice dice(seed);
+    TrialDice dice(seed);
     const SavingDevice device(seed);
     for (int i = 0; i < kills; ++i) {
         const int finished = KillSaver(device, std::chrono::microseconds(dice.Below(MAX_MICROSECONDS_TO_KILL)));
@@ -105,7 +105,7 @@ void KillWhileSaving(uint32_t seed, int kills) {
 
 void SaveOnFullDisk(uint32_t seed, int disks) {
     constexpr int SAVES = 4;
-    Dice dice(seed);
+    TrialDice dice(seed);
     const SavingDevice device(seed);
     int number = 0;
     int lastSaved = 0;

@@ -22,7 +22,7 @@ void Enter(Game& game, SceneName scene) {
     game.Step(2);
 }
 
-void GiveAnything(Dice& dice) {
+void GiveAnything(TrialDice& dice) {
     const std::vector<const ItemParams*>& items = ItemData::Instance().ItemParamsList();
     for (int i = items.empty() ? 0 : dice.Below(MAX_GIFTS); i > 0; --i) {
         GameManager::BagRecord().AddInBag(ItemRecord(dice.Pick(items)->ID(), 1), BagRecord::SILENT);
@@ -34,7 +34,7 @@ void GiveAnything(Dice& dice) {
     GameManager::PlayRecord().Soul = dice.Below(MAX_SOULS);
 }
 
-void DescendAnywhere(Dice& dice) {
+void DescendAnywhere(TrialDice& dice) {
     TeamRecord& team = GameManager::TeamRecord();
     team.SetRootEventCode(static_cast<RootEventCode>(ToInt(RootEventCode::A) + dice.Below(7)));
     // The least of two draws, because a new hero dies too soon in the depths to try much.
@@ -45,7 +45,7 @@ void DescendAnywhere(Dice& dice) {
 }
 
 // Each kind of thing is as likely as any other, however many of it the floor has.
-void FaceSomething(Dice& dice) {
+void FaceSomething(TrialDice& dice) {
     MapRecord& map = GameManager::MapRecord();
     const WalkableArea area(map, NO_CELL);
     std::map<GridCode, std::vector<std::pair<Cell, DirectionCode>>> stands;
@@ -66,7 +66,7 @@ void FaceSomething(Dice& dice) {
 }
 
 // False on a floor without monsters.
-bool MeetAnyGroup(Dice& dice) {
+bool MeetAnyGroup(TrialDice& dice) {
     const MapRecord& map = GameManager::MapRecord();
     std::vector<Cell> lairs;
     for (int x = 0; x < map.width(); ++x) {
@@ -89,7 +89,7 @@ Situation SituationNumber(uint32_t number) {
     return TURNS[number % std::size(TURNS)];
 }
 
-void BootInto(Game& game, Situation situation, Dice& dice) {
+void BootInto(Game& game, Situation situation, TrialDice& dice) {
     game.Boot();
     if (situation == Situation::FirstStart) return;
 

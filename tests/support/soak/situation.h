@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/game/game.h"
-#include "support/soak/dice.h"
+#include "support/soak/trial_dice.h"
 
 namespace cinder {
 
@@ -13,6 +13,6 @@ Situation SituationNumber(uint32_t number);
 
 // Starts the game and takes it there, on any floor and with any items and cards. Where the tables have no such floor,
 // it stays where the game goes instead.
-void BootInto(Game& game, Situation situation, Dice& dice);
+void BootInto(Game& game, Situation situation, TrialDice& dice);
 
 }  // namespace cinder

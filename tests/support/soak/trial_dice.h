@@ -6,9 +6,9 @@
 namespace cinder {
 
 // A trial's own chance, apart from the game's.
-class Dice {
+class TrialDice {
 public:
-    explicit Dice(uint32_t seed) : _generator(seed) {}
+    explicit TrialDice(uint32_t seed) : _generator(seed) {}
 
     uint32_t Seed() { return _generator(); }
     int Below(size_t bound) { return static_cast<int>(_generator() % bound); }

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "core/data/store_keys.h"
+#include "engine/base/json.h"
+#include "engine/storage/encrypted_store.h"
+#include "engine/storage/preference_store.h"
+#include "rules/run/play_record.h"
+#include "rules/sheets/settings.h"
+#include "support/engine/scoped_environment.h"
+#include "support/game/game.h"
+
+// The one test of the executable itself: a real window, a real pointer and keyboard, and real time.
+namespace cinder {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A shell command running beside the test, which it never outlives.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const std::string line = "exec " + command;
+        _id = fork();
+        if (_id < 0) throw std::runtime_error("cannot start " + command);
+        if (_id > 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+        _exit(127);
+    }
+    ~Process() { Stop(); }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    bool IsRunning() {
+        if (int status; !_status && waitpid(_id, &status, WNOHANG) == _id) _status = status;
+        return !_status;
+    }
+
+    // Asks it to end, and says whether it then did so by itself and with success.
+    bool Stop() {
+        if (!IsRunning()) return false;
+        kill(_id, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        for (; IsRunning(); std::this_thread::sleep_for(20ms)) {
+            if (std::chrono::steady_clock::now() > deadline) kill(_id, SIGKILL);
+        }
+        return _status == 0;
+    }
+
+private:
+    pid_t _id;
+    std::optional<int> _status;
+};
+
+class Desktop : public testing::Test {
+protected:
+    // The window is shrunk to this share of the canvas, which a software rasteriser draws quickly.
+    static constexpr float SCALE = 0.25f;
+
+    // The machine's speed is unknown, so input that is harmless to repeat is repeated until it has had its effect.
+    bool Repeat(const std::function<void()>& act, const std::function<bool()>& isDone) {
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        for (; !isDone(); std::this_thread::sleep_for(100ms)) {
+            if (std::chrono::steady_clock::now() > deadline || (game && !game->IsRunning())) return false;
+            act();
+        }
+        return true;
+    }
+    bool Await(const std::function<bool()>& isDone) {
+        return Repeat([] {}, isDone);
+    }
+
+    bool StartDisplay() {
+        // The server picks a free number, and prints it once it is ready.
+        server.emplace(fmt::format("Xvfb -displayfd 1 -screen 0 600x1100x24 -nolisten tcp -noreset -fbdir '{}' >'{}'",
+                                   folder.Path(), folder / "display"));
+        if (!Await([&] { return Contents(folder / "display").ends_with('\n'); })) return false;
+        display.emplace("DISPLAY", fmt::format(":{}", std::stoi(Contents(folder / "display"))).c_str());
+        return true;
+    }
+
+    bool StartGame() {
+        // What the graphics driver keeps to the end looks leaked. The headless tests look for the game's own leaks.
+        game.emplace(fmt::format(
+            "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir '{}' 2>'{}'",
+            CINDER_EXECUTABLE, folder / "data", folder / "log"));
+        return Await([&] { return Saved().has_value(); }) &&
+               OnWindow(fmt::format("windowsize %1 {} {} windowfocus %1", 1080 * SCALE, 1920 * SCALE));
+    }
+
+    static bool OnWindow(const std::string& commands) {
+        const std::string& title = Settings::Current().productName;
+        return std::system(fmt::format("xdotool search --onlyvisible --name '^{}$' {}", title, commands).c_str()) == 0;
+    }
+    static void Click(Vec2 point) {
+        OnWindow(fmt::format("mousemove --window %1 {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", point.x * SCALE,
+                             (1920 - point.y) * SCALE));
+    }
+    static void Press(std::string_view key) {
+        EXPECT_EQ(std::system(fmt::format("xdotool keydown {0} sleep 0.1 keyup {0}", key).c_str()), 0);
+    }
+
+    // Read from a copy, so as not to disturb the game. One caught in mid-write reads as nothing.
+    std::optional<PlayRecord> Saved() const {
+        const TempFolder copy;
+        std::error_code ignored;
+        std::filesystem::copy(folder / "data", copy.Path(), ignored);
+        PreferenceStore preferences(copy.Path());
+        const StoredText saved = EncryptedStore(preferences, Settings::Current().password).Read(SavedGameKey());
+        if (saved.State != EntryState::Found) return std::nullopt;
+        return FromJson<PlayRecord>(saved.Text);
+    }
+    std::function<bool()> HasSaved(std::function<bool(const PlayRecord&)> holds) const {
+        return [this, holds] {
+            const std::optional<PlayRecord> saved = Saved();
+            return saved && holds(*saved);
+        };
+    }
+
+    size_t ColoursOnScreen() const {
+        const std::string screen = Contents(folder / "Xvfb_screen0");
+        // The pixels are the end of the file, after a header and a colour table.
+        constexpr size_t PIXEL = 4, BYTES = 600 * 1100 * PIXEL;
+        const std::string_view pixels = std::string_view(screen).substr(screen.size() - BYTES);
+        std::set<std::string_view> colours;
+        for (size_t at = 0; at < BYTES; at += PIXEL) colours.insert(pixels.substr(at, PIXEL));
+        return colours.size();
+    }
+
+    std::string GameLog() const { return Contents(folder / "log"); }
+
+    TempFolder folder;
+    std::optional<Process> server;
+    std::optional<ScopedEnvironment> display;
+    std::optional<Process> game;
+};
+
+Vec2 PlaceOfAgreeButton() {
+    Game rehearsal;
+    rehearsal.Boot();
+    rehearsal.Press("TouchArea");
+    rehearsal.WaitUntilTappable("Agree");
+    return rehearsal.PointOn("Agree");
+}
+
+TEST_F(Desktop, TheExecutableGoesFromTheTitleIntoTheDungeonWalksAndQuits) {
+    const Vec2 agree = PlaceOfAgreeButton();
+    ASSERT_TRUE(StartDisplay());
+    ASSERT_TRUE(StartGame()) << GameLog();
+
+    // The first click, wherever it falls, brings up the question.
+    ASSERT_TRUE(Repeat([&] { Click(agree); }, HasSaved(&PlayRecord::PrivacyPolicy))) << GameLog();
+    ASSERT_TRUE(Repeat([] { Press("Return"); },
+                       HasSaved([](const PlayRecord& play) { return play.SceneName == SceneName::Dungeon; })))
+        << GameLog();
+
+    // Return reads the prologue away. Straight ahead is a door, and going through a door saves.
+    std::optional<PlayRecord> arrived;
+    ASSERT_TRUE(Await([&] { return (arrived = Saved()).has_value(); }));
+    const Cell start = arrived->DungeonRecord->GetCurrentGrid();
+    const auto readAndWalk = [] {
+        Press("Return");
+        Press("w");
+    };
+    ASSERT_TRUE(Repeat(readAndWalk, HasSaved([&](const PlayRecord& play) {
+                           return play.DungeonRecord->GetCurrentGrid().y > start.y;
+                       })))
+        << GameLog();
+    EXPECT_GT(ColoursOnScreen(), 1000u);
+
+    EXPECT_TRUE(game->Stop()) << GameLog();
+    EXPECT_THAT(GameLog(), Not(HasSubstr("[Error]")));
+}
+
+}  // namespace
+}  // namespace cinder
