@@ -7,36 +7,18 @@
 #include "rules/run/play_record.h"
 #include "support/game/arrange.h"
 #include "support/game/floor_plan.h"
+#include "support/game/player/test_player.h"
 
 namespace cinder {
-namespace {
-
-// From the title back to the title: down a few floors, into a battle, and dead of standing still in it.
-void LoseRun(Game& game) {
-    EnterFloor(game, 3);
-    EnterBattle(game, {"GreyWolf", "Scavenger"});
-    game.WaitUntil(
-        [&] {
-            game.Wait(0.5f);
-            game.PressKey(game.IsShown("GameOver") ? Key::Enter : Key::M);
-            return game.IsIn(SceneName::Result);
-        },
-        600);
-    game.Press("ToTitle");
-    game.WaitForScene(SceneName::Title);
-}
-
-}  // namespace
 
 void MeasureRuns() {
     constexpr int RUNS = 20;
     Game game;
     game.Boot();
-    MakeVeteran();
     double afterSecond = 0;
     const double time = MillisecondsOf([&] {
         for (int run = 1; run <= RUNS; ++run) {
-            LoseRun(game);
+            TestPlayer(game).PlayRun();
             game.PlayedSounds().clear();
             if (run == 2) afterSecond = Megabytes("VmRSS");
         }

@@ -53,7 +53,7 @@ void TourBattle(Tourist& game) {
     game.Press("EndTurnButton");
     game.Snap("monsters-turn", 1.7f);
 
-    Meet(game, {"TuskBoar", "IceTroll", "RockCrab", "BloatToad"});
+    Meet(game, {"DreamMoth", "RimeOwl", "SporeCap", "WebSpider"});
     game.Snap("four");
 
     Meet(game, {"CaveRat"});
@@ -72,6 +72,8 @@ void TourMonsters(Tourist& game) {
         Meet(game, {monster->UnitCode()});
         game.Snap(monster->UnitCode(), 0);
     }
+    Meet(game, {"BoneSoldier", "HollowKing", "BoneSoldier"}, true);
+    game.Snap("retinue", 0);
     for (const EnemyParams* boss : EnemyData::Instance().BossList()) {
         Meet(game, {boss->UnitCode()}, true);
         game.Snap(boss->UnitCode(), 0);

@@ -25,7 +25,7 @@ void TourBag(Tourist& game) {
 }
 
 void TourBonfire(Tourist& game) {
-    game.StandBefore(GridCode::BonFire);
+    game.StandBefore(CellsOf(GridCode::BonFire));
     game.PressKey(Key::Up);
     game.Snap("bonfire-cold", 2);
     if (game.CanTap("Ignite")) game.Tap("Ignite");
@@ -39,6 +39,12 @@ void TourBonfire(Tourist& game) {
     game.WaitUntilShown("SleepOverlay");
     game.Snap("sleep", 1.5f);
     game.WaitUntilGone("SleepOverlay");
+}
+
+void FaceAMonster(Tourist& game) {
+    std::vector<Cell> lairs = CellsOf(GridCode::MazeFloor);
+    std::erase_if(lairs, [](Cell cell) { return !GameManager::MapRecord().GetGridEnemyList(cell); });
+    game.StandBefore(lairs);
 }
 
 }  // namespace
@@ -81,7 +87,7 @@ void TourDungeon(Tourist& game) {
     RevealFloor();
     GameManager::HeroRecord().ConditionRecord().SetCondition("Laceration", 2);
     GameManager::HeroRecord().ConditionRecord().SetCondition("FoodPoison", 1);
-    game.StandBefore(GridCode::Door, 2);
+    game.StandBefore(CellsOf(GridCode::Door), 2);
     game.Snap("corridor");
     game.Press("Condition");
     game.Snap("conditions");
@@ -115,7 +121,7 @@ void TourDungeon(Tourist& game) {
 
     EnterFloor(game, 10);
     RemoveMonsters();
-    game.StandBefore(GridCode::Event);
+    game.StandBefore(CellsOf(GridCode::Event));
     game.PressKey(Key::Up);
     game.Snap("last-door", 3);
 }
@@ -171,14 +177,16 @@ void TourWorld(Tourist& game) {
         game.StandAt(code);
         game.Snap(NameOf(code));
     }
-    game.StandBefore(Ladder);
+    game.StandBefore(CellsOf(Ladder));
     game.Snap("Ladder");
 
     for (const int floor : {3, 5, 9, 13, 17}) {
         EnterFloor(game, floor, RootEventCode::C);
-        game.StandBefore(BonFire);
+        RevealFloor();
+        for (const Cell fire : CellsOf(BonFire)) GameManager::MapRecord().SetGridActive(fire, true);
+        game.StandBefore(CellsOf(BonFire));
         game.Snap(fmt::format("room-{}", floor));
-        game.StandBefore(Door, 2);
+        FaceAMonster(game);
         game.Snap(fmt::format("corridor-{}", floor));
     }
 }

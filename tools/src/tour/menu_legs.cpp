@@ -31,7 +31,7 @@ void TourMenus(Tourist& game) {
     GameManager::TeamRecord().SetSoul(214);
     GameManager::Instance().LostSurvival(0);
     game.WaitUntilShown("GameOver");
-    game.Snap("game-over", 6);
+    game.Snap("game-over", 9);
     game.GoTo(SceneName::Result);
     game.WaitUntilShown("ToTitle");
     game.Snap("result");

@@ -50,10 +50,10 @@ void Tourist::StandAt(GridCode code, bool isActive) {
     Reenter();
 }
 
-void Tourist::StandBefore(GridCode code, int distance) {
+void Tourist::StandBefore(const std::vector<Cell>& sights, int distance) {
     using enum DirectionCode;
     const MapRecord& map = GameManager::MapRecord();
-    for (const Cell sight : CellsOf(code)) {
+    for (const Cell sight : sights) {
         for (const DirectionCode facing : {North, East, South, West}) {
             Cell cell = sight;
             bool isClear = true;
@@ -66,7 +66,7 @@ void Tourist::StandBefore(GridCode code, int distance) {
             return Reenter();
         }
     }
-    throw DriverError(fmt::format("this floor has no {} with a clear view", NameOf(code)));
+    throw DriverError("this floor gives no clear view of the next sight");
 }
 
 void Tourist::Examine() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/floors/cell.h"
 #include "rules/floors/grid_code.h"
 #include "support/game/game.h"
 
@@ -20,8 +21,8 @@ public:
     void StartRun(int floor);
     // Puts that facility in the corner of a room, and stands the party at it.
     void StandAt(GridCode code, bool isActive = true);
-    // Stands the party that many cells before one of that kind, looking at it.
-    void StandBefore(GridCode code, int distance = 1);
+    // Stands the party that many cells before one of these, looking at it.
+    void StandBefore(const std::vector<Cell>& sights, int distance = 1);
     void Examine();
     // Turns the pages of a story window until it closes or asks something.
     void ReadOn();
