@@ -20,6 +20,12 @@ bool IsBlank(char32_t code) {
     return code <= U' ' || code == U'\u3000';
 }
 
+// Japanese may break anywhere, but one letter and its full stop look lost on a last line of their own.
+bool BeginsLoneEnding(const std::vector<utf32_t>& codes, size_t index) {
+    const size_t end = index + 2;
+    return end <= codes.size() && codes[end - 1] == U'。' && (end == codes.size() || codes[end] == U'\n');
+}
+
 // For each letter, whether a line may end after it.
 std::vector<bool> FindBreaks(const std::vector<Letter>& letters) {
     [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
@@ -30,7 +36,8 @@ std::vector<bool> FindBreaks(const std::vector<Letter>& letters) {
 
     std::vector<bool> breaks(codes.size());
     for (size_t i = 0; i + 1 < codes.size(); ++i) {
-        const bool staysWithNext = !IsBlank(codes[i]) && NEVER_FIRST.find(codes[i + 1]) != std::u32string_view::npos;
+        const bool staysWithNext = !IsBlank(codes[i]) && (NEVER_FIRST.find(codes[i + 1]) != std::u32string_view::npos ||
+                                                          BeginsLoneEnding(codes, i + 1));
         breaks[i] = verdicts[i] <= LINEBREAK_ALLOWBREAK && !staysWithNext;
     }
     return breaks;
