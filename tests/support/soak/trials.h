@@ -26,6 +26,11 @@ void FuzzServerAnswers(uint32_t seed, int answers);
 // Every exit of every floor of the shipped table can be walked to.
 void CheckFloors(uint32_t seed, int floors);
 
+// The test player plays one run from a fresh save, each time. Prints how far it got and what ended the runs.
+void PlayFirstRuns(uint32_t seed, int runs);
+// It plays on from a fresh save, buying power-ups, until it has seen all seven endings. Prints the same.
+void PlayCareer(uint32_t seed, int careers);
+
 // Lets the monkey loose at some point of the game; successive seeds go through the scenes, builds and languages.
 void LooseMonkey(uint32_t seed, int sessions);
 

@@ -36,6 +36,8 @@ const Section SECTIONS[] = {
     {"saves",      FuzzSavedGames,    1,     300},
     {"answers",    FuzzServerAnswers, 50,    1'000},
     {"floors",     CheckFloors,       5'000, 100'000},
+    {"first-runs", PlayFirstRuns,     50,    200},
+    {"careers",    PlayCareer,        1,     4},
     {"monkeys",    LooseMonkey,       1,     300},
 };
 // clang-format on

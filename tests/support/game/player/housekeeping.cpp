@@ -135,6 +135,16 @@ float Worth(const ItemParams& item, int units, const Wants& wants) {
                                         : 0.0f});
 }
 
+bool Fits(const ItemParams& product) {
+    if (product.ID().starts_with("Pouch") || product.ID() == "Torch") return true;
+    TrialBag bag;
+    for (const std::string& material : product.CraftElement.Materilas()) {
+        bag.Remove(material);
+        if (material == WATER_BOTTLE && !product.FoodElement.Bottle() && !bag.Add(EMPTY_BOTTLE)) return false;
+    }
+    return CurrentGame::Bag().GetIsEmptySlotAfterCraft(*MakeItem(product.ID())) && bag.Add(product.ID());
+}
+
 template <class Score>
 ItemPtr Best(const ItemList& items, Score scoreOf) {
     ItemPtr best;
@@ -169,9 +179,7 @@ std::string ChooseToCraft(FacilityCode facility) {
     ItemList atHand;
     for (const ItemParams* recipe : ItemData::Instance().GetCraftList(facility)) {
         const ItemPtr product = MakeItem(recipe->ID());
-        const bool needsNoRoom = product->ID.starts_with("Pouch") || product->ID == "Torch";
-        const bool fits = needsNoRoom || CurrentGame::Bag().GetIsEmptySlotAfterCraft(*product);
-        if (fits && HasMaterialsFor(*product)) atHand.push_back(product);
+        if (HasMaterialsFor(*product) && Fits(*recipe)) atHand.push_back(product);
     }
     if (atHand.empty()) return {};
 

@@ -21,6 +21,11 @@ public:
     // `goal` is the ending that it steers for.
     explicit TestPlayer(Game& game, RootEventCode goal = RootEventCode::A) : _game(game), _goal(goal) {}
 
+    // Makes every frame as long as the engine allows, which plays the same game in a sixth of the frames.
+    static void Hurry(Game& game) {
+        game.FrameSeconds = [] { return Engine::LONGEST_FRAME_SECONDS; };
+    }
+
     // Until the result scene is reached from a run. Throws a DriverError when it gets nowhere.
     RunReport PlayRun();
     // Until `isDone`, likewise.
