@@ -20,12 +20,20 @@ using Time = std::chrono::steady_clock;
 
 constexpr unsigned HANG_SECONDS = 900;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool IS_SANITIZED = true;
+#else
+constexpr bool IS_SANITIZED = false;
+#endif
+
 struct Section {
     std::string name;
     void (*trial)(uint32_t seed, int count);
     int countInRound;
     // A soak without a time limit goes on until it has done this many.
     int fullCount;
+    // Too long to run under the sanitizers. tools/soak starts one build of this program for each kind.
+    bool needsSpeed = false;
 };
 
 // clang-format off
@@ -36,8 +44,8 @@ const Section SECTIONS[] = {
     {"saves",      FuzzSavedGames,    1,     300},
     {"answers",    FuzzServerAnswers, 50,    1'000},
     {"floors",     CheckFloors,       5'000, 100'000},
-    {"first-runs", PlayFirstRuns,     50,    200},
-    {"careers",    PlayCareer,        1,     4},
+    {"first-runs", PlayFirstRuns,     50,    200, true},
+    {"careers",    PlayCareer,        1,     4,   true},
     {"monkeys",    LooseMonkey,       1,     300},
 };
 // clang-format on
@@ -73,8 +81,8 @@ class Soak {
 public:
     explicit Soak(Options options) : _options(std::move(options)) {
         for (const Section& section : SECTIONS) {
-            if (_options.only.empty() || std::ranges::count(_options.only, section.name))
-                _tallies.push_back({&section});
+            const bool isAskedFor = _options.only.empty() || std::ranges::count(_options.only, section.name) > 0;
+            if (isAskedFor && section.needsSpeed != IS_SANITIZED) _tallies.push_back({&section});
         }
     }
 
