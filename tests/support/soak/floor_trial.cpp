@@ -4,7 +4,7 @@
 #include "rules/floors/dungeon_generator.h"
 #include "rules/run/play_record.h"
 #include "support/game/game.h"
-#include "support/soak/trial_dice.h"
+#include "support/soak/situation.h"
 #include "support/soak/trials.h"
 
 namespace cinder {
@@ -17,16 +17,6 @@ void BeginRunAt(const DungeonParams& row, TrialDice& dice) {
     TeamRecord& team = GameManager::TeamRecord();
     team.SetRootEventCode(dice.Pick(routes));
     while (team.Floor() < row.Floor()) team.MoveFloor();
-}
-
-LadderRecord AnyPromises(TrialDice& dice) {
-    LadderRecord ladder;
-    for (bool* promise : {&ladder.Bonfire, &ladder.Workbench, &ladder.WaterPlace, &ladder.Anvil, &ladder.Forge,
-                          &ladder.Dummy, &ladder.Bed, &ladder.Chest}) {
-        *promise = dice.OneIn(2);
-    }
-    ladder.Node = dice.Below(3);
-    return ladder;
 }
 
 // Also reveals the floor, since the automatic walk keeps to what has been seen.

@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_handler.h"
+#include "rules/run/team_record.h"
+#include "support/game/player/test_player.h"
 #include "support/soak/situation.h"
 #include "support/soak/trials.h"
 
@@ -14,17 +16,26 @@ namespace {
 
 using Phase = input_event::Pointer::Phase;
 
-constexpr int MOVES_IN_SESSION = 300;
+constexpr int BOUTS_IN_SESSION = 10;
+constexpr int MOVES_IN_BOUT = 30;
 
-// The ways to end a run or leave a scene at once. A monkey that took them freely would see little else.
-constexpr std::string_view WAYS_OUT[] = {"GiveUp", "ToTitle", "SettingsButton"};
+// A monkey that took these as freely as the rest would see little of the scene behind them.
+constexpr std::string_view WAYS_ASIDE[] = {"GiveUp", "ToTitle", "SettingsButton", "BagButton", "DeckButton"};
 
 constexpr Key USEFUL_KEYS[] = {Key::Up,   Key::Up,    Key::Up,    Key::Left,  Key::Right,
-                               Key::Down, Key::Enter, Key::Enter, Key::Space, Key::Escape,
-                               Key::I,    Key::M,     Key::T,     Key::Q,     Key::E};
+                               Key::Down, Key::Enter, Key::Enter, Key::Space, Key::Escape};
 
 void Send(input_event::Any event) {
     InputSystem::Current().Send(std::move(event));
+}
+
+// Back to the dungeon, and on to the end of that floor or of the run.
+void PlayOn(Game& game) {
+    TestPlayer player(game);
+    player.PlayUntil([&] { return game.IsIn(SceneName::Dungeon); });
+    const int floor = GameManager::TeamRecord().Floor();
+    player.PlayUntil([&] { return GameManager::TeamRecord().Floor() != floor || game.IsIn(SceneName::Result); });
+    if (!game.Errors().empty()) throw TrialFailure("logged after the monkey had left: " + game.Errors().front());
 }
 
 }  // namespace
@@ -128,13 +139,22 @@ Vec2 Monkey::AnyPoint() {
 Vec2 Monkey::AnyTarget() {
     std::vector<Object*> targets = Pressables();
     if (!_dice.OneIn(8)) {
-        std::erase_if(targets, [](const Object* target) { return std::ranges::count(WAYS_OUT, target->name); });
+        std::erase_if(targets, [](const Object* target) { return std::ranges::count(WAYS_ASIDE, target->name); });
     }
-    return targets.empty() ? AnyPoint() : _game.PointOn(*_dice.Pick(targets));
+    if (targets.empty()) return AnyPoint();
+
+    // A parent is drawn first, so that a grid of forty slots counts no more than a row of two buttons.
+    std::vector<const Object*> parents;
+    for (const Object* target : targets) {
+        if (!std::ranges::count(parents, target->Parent())) parents.push_back(target->Parent());
+    }
+    const Object* parent = _dice.Pick(parents);
+    std::erase_if(targets, [&](const Object* target) { return target->Parent() != parent; });
+    return _game.PointOn(*_dice.Pick(targets));
 }
 
 Key Monkey::AnyKey() {
-    return _dice.OneIn(5) ? static_cast<Key>(_dice.Below(KEY_COUNT)) : _dice.Pick(USEFUL_KEYS);
+    return _dice.OneIn(3) ? static_cast<Key>(_dice.Below(KEY_COUNT)) : _dice.Pick(USEFUL_KEYS);
 }
 
 void Monkey::QueueTap(Vec2 point) {
@@ -153,7 +173,8 @@ void LooseMonkey(uint32_t seed, int sessions) {
         const bool isDebugBuild = session % 3 == 2;
         // The developer's tools are on as well, and a hero who cannot fall lets the monkey see long battles.
         const std::string switches = fmt::format(
-            "{{localServer: '', systemData: {{isDebug: true, heroSuperTough: true, isFullCraft: true, localizeCode: "
+            "{{localServer: '', systemData: {{isDebug: true, heroSuperTough: true, heroCritical: true, isFullCraft: "
+            "true, localizeCode: "
             "{}}}}}",
             isJapanese ? "Japanese" : "English");
         Game game({.engine = {.language = isJapanese ? SystemLanguage::Japanese : SystemLanguage::English},
@@ -161,8 +182,14 @@ void LooseMonkey(uint32_t seed, int sessions) {
                    .settings = isDebugBuild ? switches : "",
                    .seed = session});
         TrialDice dice(session);
-        BootInto(game, SituationNumber(session), dice);
-        Monkey(game, dice.Seed(), Monkey::Expect::Flawless).Play(MOVES_IN_SESSION);
+        const Situation situation = SituationNumber(session);
+        BootInto(game, situation, dice);
+        for (int bout = 0; bout < BOUTS_IN_SESSION; ++bout) {
+            // By itself it would seldom find its way to anything.
+            if (bout > 0 && situation == Situation::Facing) VisitSomething(game, dice);
+            Monkey(game, dice.Seed(), Monkey::Expect::Flawless).Play(MOVES_IN_BOUT);
+        }
+        PlayOn(game);
     }
 }
 

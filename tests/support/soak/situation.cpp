@@ -32,16 +32,19 @@ void GiveAnything(TrialDice& dice) {
         GameManager::HeroRecord().DeckRecord().AddSkillList(dice.Pick(cards)->ID, 1, false);
     }
     GameManager::PlayRecord().Soul = dice.Below(MAX_SOULS);
+    GameManager::PlayRecord().RecordFloor = dice.Below(30);
+    GameManager::TeamRecord().SetIsHerb(dice.OneIn(2));
 }
 
 void DescendAnywhere(TrialDice& dice) {
     TeamRecord& team = GameManager::TeamRecord();
     team.SetRootEventCode(static_cast<RootEventCode>(ToInt(RootEventCode::A) + dice.Below(7)));
     // The least of two draws, because a new hero dies too soon in the depths to try much.
-    const int floors = std::min(dice.Below(40), dice.Below(40));
+    const int floors = dice.OneIn(8) ? 0 : std::min(dice.Below(40), dice.Below(40));
     while (team.Floor() < floors && DungeonData::Instance().GetDungeonParams(team.Floor() + 1, team.RootEventCode())) {
         team.MoveFloor();
     }
+    GameManager::DungeonRecord().ResetDungeon(AnyPromises(dice));
 }
 
 // Each kind of thing is as likely as any other, however many of it the floor has.
@@ -89,6 +92,27 @@ Situation SituationNumber(uint32_t number) {
     return TURNS[number % std::size(TURNS)];
 }
 
+LadderRecord AnyPromises(TrialDice& dice) {
+    LadderRecord ladder;
+    for (bool* promise : {&ladder.Bonfire, &ladder.Workbench, &ladder.WaterPlace, &ladder.Anvil, &ladder.Forge,
+                          &ladder.Dummy, &ladder.Bed, &ladder.Chest}) {
+        *promise = dice.OneIn(2);
+    }
+    ladder.Node = dice.Below(3);
+    return ladder;
+}
+
+void VisitSomething(Game& game, TrialDice& dice) {
+    GameManager& hub = GameManager::Instance();
+    if (!game.IsIn(SceneName::Dungeon) || hub.IsChangingScene() || GameManager::TeamRecord().IsDie()) return;
+    hub.AbandonScene();
+    FaceSomething(dice);
+    Enter(game, SceneName::Dungeon);
+    game.HoldKey(Key::Up, 0.1f);
+    game.Wait(1);
+    if (!hub.IsModal()) game.HoldKey(Key::Enter, 1.2f);
+}
+
 void BootInto(Game& game, Situation situation, TrialDice& dice) {
     game.Boot();
     if (situation == Situation::FirstStart) return;
@@ -102,10 +126,7 @@ void BootInto(Game& game, Situation situation, TrialDice& dice) {
     Enter(game, SceneName::Dungeon);
     if (!game.IsIn(SceneName::Dungeon)) return;
     switch (situation) {
-        case Situation::Facing:
-            FaceSomething(dice);
-            Enter(game, SceneName::Dungeon);
-            return game.HoldKey(Key::Up, 0.1f);
+        case Situation::Facing: return VisitSomething(game, dice);
         case Situation::Battle:
             if (MeetAnyGroup(dice)) Enter(game, SceneName::Battle);
             return;

@@ -31,7 +31,8 @@ void PlayFirstRuns(uint32_t seed, int runs);
 // It plays on from a fresh save, buying power-ups, until it has seen all seven endings. Prints the same.
 void PlayCareer(uint32_t seed, int careers);
 
-// Lets the monkey loose at some point of the game; successive seeds go through the scenes, builds and languages.
+// Lets the monkey loose at some point of the game, and then the test player must be able to go on.
+// Successive seeds go through the scenes, builds and languages.
 void LooseMonkey(uint32_t seed, int sessions);
 
 }  // namespace cinder
