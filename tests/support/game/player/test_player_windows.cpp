@@ -192,7 +192,7 @@ bool TestPlayer::TryPress(Object* object) {
 }
 
 void TestPlayer::Dismiss() {
-    for (const char* way : {"CloseButton", "Refuse", "NoButton"}) {
+    for (const char* way : {"CloseButton", "Refuse", "NoButton", "AccountDialog/No", "AccountDialog/Ok"}) {
         if (TryPress(way)) return;
     }
     // What has no such button closes at a touch beside it.
