@@ -15,6 +15,9 @@ void MeasureRuns() {
     constexpr int RUNS = 20;
     Game game;
     game.Boot();
+    // With every power-up the first runs go as deep as the last. Otherwise the templates of deeper floors, which are
+    // loaded once and kept, would count as growth.
+    GameManager::PlayRecord().Soul = 1'000'000;
     double afterSecond = 0;
     const double time = MillisecondsOf([&] {
         for (int run = 1; run <= RUNS; ++run) {
