@@ -15,7 +15,8 @@ namespace cinder {
 namespace {
 
 constexpr int MOVES_ON_MANGLED_INPUT = 100;
-constexpr int CHANGES_TO_SAVED_GAME = 16;
+constexpr int BATCHES_OF_CHANGES = 16;
+constexpr int CHANGES_IN_BATCH = 3;
 
 bool IsSoundGame(std::string_view json) {
     try {
@@ -42,16 +43,17 @@ void PlayOnMangledSheet(uint32_t seed) {
     Monkey(game, dice.Seed(), Monkey::Expect::Alive).Play(MOVES_ON_MANGLED_INPUT);
 }
 
-// Keeps each change that the check lets through, so that one resumed game tries many.
+// Keeps each batch of changes that the check lets through, so that one resumed game tries many.
 std::string MangleWithinCheck(const PlayRecord& play, TrialDice& dice, std::string& changes) {
     Node accepted = Codec<PlayRecord>::Write(play);
-    for (int i = 0; i < CHANGES_TO_SAVED_GAME; ++i) {
+    for (int i = 0; i < BATCHES_OF_CHANGES; ++i) {
         Node changed = accepted;
-        const std::string change = MangleDocument(changed, dice);
+        std::string change;
+        for (int j = 0; j < CHANGES_IN_BATCH; ++j) change += "\n  " + MangleDocument(changed, dice);
         const std::string json = WriteJson(changed);
         if (IsSoundGame(json)) {
             accepted = std::move(changed);
-            changes += "\n  " + change;
+            changes += change;
         } else {
             ReadLastingProgress(json);
         }
@@ -116,7 +118,7 @@ void AdvanceAccountScreen(AccountPlayer& game, TrialDice& dice) {
         },
         Game::WATCHDOG_SECONDS, "the account screen to go on");
     if (game.CanTap("PassField")) {
-        game.Fill("PassField", "passcode");
+        game.Fill("PassField", "4321");
         game.Fill("IDField", "12345678");
     }
     game.Tap(dice.Pick(offered));

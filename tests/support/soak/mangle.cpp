@@ -11,7 +11,7 @@
 namespace cinder {
 namespace {
 
-constexpr int64_t ODD_NUMBERS[] = {0, 1, 2, 3, 4, 5, -1, -2, 12, 21, 30, 40, 90, 91, 1000, 1'000'000, INT_MAX, INT_MIN};
+constexpr int64_t ODD_NUMBERS[] = {0, 1, 2, 3, 4, 5, -1, -2, 12, 21, 30, 40, 90, 91, 1000, 1'000'000};
 constexpr const char* ODD_TEXTS[] = {"",    " ",     "Nonsense", "TRUE", "FALSE",          "0.5", "-0.5", "1e38", "NaN",
                                      "{0}", "{9} {", "<R>",      "<c>",  "</color><size=", "雪",  "../x"};
 
@@ -42,13 +42,18 @@ void CollectPlaces(Node& node, const std::string& path, Places& places) {
     }
 }
 
+int64_t OddNumber(TrialDice& dice) {
+    if (dice.OneIn(3)) return dice.OneIn(2) ? INT_MAX : INT_MIN;
+    return dice.Pick(ODD_NUMBERS);
+}
+
 // Of the same type, so that it gets past the reading and meets the check.
 Node OddValueLike(Node value, TrialDice& dice) {
     if (std::holds_alternative<bool>(value.Get())) return Node(!value.AsBool());
     if (std::holds_alternative<float>(value.Get())) return Node(dice.Pick(std::array{-1.f, 0.f, 99.f, 3e38f, -3e38f}));
     if (value.IsText()) return Node(std::string(dice.Pick(ODD_TEXTS)));
     if (value.IsMap()) return Node(Node::Map());
-    if (!value.IsList()) return Node(dice.Pick(ODD_NUMBERS));
+    if (!value.IsList()) return Node(OddNumber(dice));
 
     Node::List& list = value.AsList();
     if (list.empty()) return Node(Node::List(1, dice.OneIn(2) ? Node() : Node(Node::Map())));
@@ -58,7 +63,7 @@ Node OddValueLike(Node value, TrialDice& dice) {
 }
 
 std::string OddCell(TrialDice& dice) {
-    return fmt::format("\"{}\"", dice.OneIn(2) ? std::to_string(dice.Pick(ODD_NUMBERS)) : dice.Pick(ODD_TEXTS));
+    return fmt::format("\"{}\"", dice.OneIn(2) ? std::to_string(OddNumber(dice)) : dice.Pick(ODD_TEXTS));
 }
 
 }  // namespace
@@ -114,7 +119,13 @@ std::string MangleDocument(Node& document, TrialDice& dice) {
         case 2: place.Value() = Node(dice.Pick(alike).Value()); break;
         default: place.Value() = OddValueLike(place.Value(), dice); break;
     }
-    return fmt::format("{} = {:.40}", path, WriteJson(place.Value()));
+    // Every cell, card or item alike, since a short game is unlikely to meet any one of them.
+    const bool isEverywhere = dice.OneIn(2);
+    if (isEverywhere) {
+        const Node value = place.Value();
+        for (const Place& other : alike) other.Value() = value;
+    }
+    return fmt::format("{}{} = {:.40}", isEverywhere ? "every " : "", path, WriteJson(place.Value()));
 }
 
 }  // namespace cinder

@@ -12,7 +12,7 @@ std::string MangleBytes(std::string text, TrialDice& dice);
 // Changes a cell, a column or a row of a sheet's export.
 std::string MangleSheet(const std::string& sheet, TrialDice& dice);
 
-// Changes or removes one value, and says what it did. A field that a document holds once is as likely to be hit as one
+// Changes or removes one field, and says what it did. A field that a document holds once is as likely to be hit as one
 // that it holds for each of hundreds of cells.
 std::string MangleDocument(Node& document, TrialDice& dice);
 

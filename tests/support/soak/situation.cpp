@@ -13,6 +13,7 @@ namespace cinder {
 namespace {
 
 constexpr int MAX_GIFTS = 40;
+constexpr int GAMES_TO_ASK_FOR_REVIEW = 3;
 constexpr int MAX_SOULS = 3000;
 
 void Enter(Game& game, SceneName scene) {
@@ -119,6 +120,9 @@ void BootInto(Game& game, Situation situation, TrialDice& dice) {
 
     MakeVeteran();
     if (dice.OneIn(4)) GameManager::PlayRecord().TutorialList.clear();
+    if (dice.OneIn(8)) GameManager::PlayRecord().Review = GAMES_TO_ASK_FOR_REVIEW;
+    // So that death comes in the middle of something.
+    if (dice.OneIn(4)) GameManager::HeroRecord().SurvivalStatus()[dice.Below(4)] = dice.Between(0.1f, 2);
     GiveAnything(dice);
     if (situation == Situation::PowerUp) return Enter(game, SceneName::PowerUp);
 
