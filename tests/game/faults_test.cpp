@@ -16,7 +16,7 @@ TEST(Faults, AFullDiskKeepsTheEarlierSave) {
 }
 
 TEST(Faults, AMangledSheetIsRefusedOrPlayable) {
-    FuzzSheets(1, 8);
+    FuzzSheets(1, 9);
 }
 
 TEST(Faults, AMangledSavedGameIsRefusedOrResumable) {

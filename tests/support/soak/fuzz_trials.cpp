@@ -2,6 +2,7 @@
 #include "core/data/store_keys.h"
 #include "engine/base/content.h"
 #include "engine/base/strings.h"
+#include "engine/scene/world.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
 #include "rules/run/saved_game.h"
@@ -40,6 +41,19 @@ void PlayOnMangledSheet(uint32_t seed) {
     content.Write("sheets/DBVer.csv", ReplaceAll(versions, fmt::format("\"{}\"", name), "\"Mangled\""));
     Game game({.seed = seed});
     BootInto(game, SituationNumber(seed), dice);
+    Monkey(game, dice.Seed(), Monkey::Expect::Alive).Play(MOVES_ON_MANGLED_INPUT);
+}
+
+// Start-up may well stop at a dialog, and then the title must bear the monkey without tables or a saved game.
+void StartOnMangledVersions(uint32_t seed) {
+    TrialDice dice(seed);
+    const std::string versions = MangleSheet(Content::Read("sheets/DBVer.csv"), dice);
+    const TempContent content;
+    content.Write("sheets/DBVer.csv", versions);
+    Game game({.seed = seed});
+    World::Current().LoadScene(NameOf(SceneName::Title));
+    game.WaitUntil([&] { return game.IsIn(SceneName::Title) || game.IsShown("Dialog"); }, Game::WATCHDOG_SECONDS,
+                   "the title or a dialog");
     Monkey(game, dice.Seed(), Monkey::Expect::Alive).Play(MOVES_ON_MANGLED_INPUT);
 }
 
@@ -127,7 +141,9 @@ void AdvanceAccountScreen(AccountPlayer& game, TrialDice& dice) {
 }  // namespace
 
 void FuzzSheets(uint32_t seed, int sheets) {
-    for (int i = 0; i < sheets; ++i) PlayOnMangledSheet(seed + i);
+    for (uint32_t next = seed; next < seed + sheets; ++next) {
+        next % 9 == 0 ? StartOnMangledVersions(next) : PlayOnMangledSheet(next);
+    }
 }
 
 void FuzzSavedGames(uint32_t seed, int games) {
