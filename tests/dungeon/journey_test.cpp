@@ -1,5 +1,6 @@
 #include "dungeon_test.h"
 #include "rules/floors/auto_move.h"
+#include "support/game/floor_plan.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
 
 namespace cinder {
@@ -70,17 +71,6 @@ protected:
         for (game->Wait(1); CanvasTutorialController::AwaitsTouch(); game->Wait(1)) {
             UsesKeys() ? game->PressKey(Key::Enter) : game->TapAt({540, 800});
         }
-    }
-
-    static std::vector<Cell> CellsOf(GridCode code) {
-        const MapRecord& map = GameManager::MapRecord();
-        std::vector<Cell> cells;
-        for (int x = 0; x < map.width(); ++x) {
-            for (int y = 0; y < map.height(); ++y) {
-                if (map.GetGridCode({x, y}) == code) cells.push_back({x, y});
-            }
-        }
-        return cells;
     }
 
     TempFolder dataFolder;
