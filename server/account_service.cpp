@@ -48,12 +48,9 @@ AccountService::AccountService(const std::string& databasePath, std::string key,
 
 std::optional<AccountAnswer> AccountService::Answer(std::string_view endpoint, std::string_view body, Caller caller) {
     static const std::map<std::string_view, AccountAnswer (AccountService::*)(const Node&, Caller)> endpoints = {
-        {"StartUp.php", &AccountService::StartUp},
-        {"DataUpload.php", &AccountService::DataUpload},
-        {"DataDownload.php", &AccountService::DataDownload},
-        {"DeleteAccount.php", &AccountService::DeleteAccount},
-        {"ReportUpload.php", &AccountService::ReportUpload},
-        {"ReportDownload.php", &AccountService::ReportDownload},
+        {"StartUp.php", &AccountService::StartUp},           {"DataUpload.php", &AccountService::DataUpload},
+        {"DataDownload.php", &AccountService::DataDownload}, {"DeleteAccount.php", &AccountService::DeleteAccount},
+        {"ReportUpload.php", &AccountService::ReportUpload}, {"ReportDownload.php", &AccountService::ReportDownload},
     };
     if (!endpoints.contains(endpoint)) return std::nullopt;
 
@@ -88,7 +85,8 @@ AccountAnswer AccountService::DataDownload(const Node& request, Caller caller) {
     const std::string id = IdOf(request);
     const std::string& passcode = request.At("pass").AsText();
 
-    Rows save = _database.Query("SELECT wrong_guesses, last_guess_time, salt, hash, data FROM saves WHERE account = ?", id);
+    Rows save =
+        _database.Query("SELECT wrong_guesses, last_guess_time, salt, hash, data FROM saves WHERE account = ?", id);
     if (!save.Next()) return {AccountStatus::WrongIdOrPasscode};
     const int64_t wrongGuesses = save.Integer(0);
     const int64_t lastGuessTime = save.Integer(1);
@@ -142,7 +140,8 @@ bool AccountService::Exists(const std::string& id) {
     return _database.Query("SELECT 1 FROM accounts WHERE id = ?", id).Next();
 }
 
-std::optional<AccountAnswer> AccountService::RefuseUpload(const std::string& id, const char* lastTimeQuery, Caller caller) {
+std::optional<AccountAnswer> AccountService::RefuseUpload(const std::string& id, const char* lastTimeQuery,
+                                                          Caller caller) {
     if (!Exists(id)) return AccountAnswer{AccountStatus::UnknownAccount};
     Rows last = _database.Query(lastTimeQuery, id);
     const int64_t wait = last.Next() ? last.Integer(0) + _rules.uploadIntervalSeconds - caller.time : 0;

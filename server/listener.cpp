@@ -26,9 +26,11 @@ bool IsLoopback(const std::string& address) {
     return address.starts_with("127.") || address.starts_with("::ffff:127.") || address == "::1";
 }
 
-void Serve(const Listener::Handler& handler, const httplib::Request& request, std::string body, httplib::Response& response) {
-    WebResponse answer = handler({request.method, request.path, request.params, request.get_header_value("Content-Type"),
-                                  std::move(body), IsLoopback(request.remote_addr)});
+void Serve(const Listener::Handler& handler, const httplib::Request& request, std::string body,
+           httplib::Response& response) {
+    WebResponse answer =
+        handler({request.method, request.path, request.params, request.get_header_value("Content-Type"),
+                 std::move(body), IsLoopback(request.remote_addr)});
     response.status = answer.status;
     response.body = std::move(answer.body);
     response.headers.insert(answer.headers.begin(), answer.headers.end());
@@ -39,7 +41,8 @@ void AddRoutes(httplib::Server& http, const Listener::Handler& handler, size_t m
     using httplib::Request, httplib::Response;
     http.set_payload_max_length(maxRequestBytes);
     http.set_pre_routing_handler([=](const Request& request, Response& response) {
-        if (request.method == "POST" && request.path.size() <= LONGEST_PATH) return httplib::Server::HandlerResponse::Unhandled;
+        if (request.method == "POST" && request.path.size() <= LONGEST_PATH)
+            return httplib::Server::HandlerResponse::Unhandled;
         Serve(handler, request, {}, response);
         return httplib::Server::HandlerResponse::Handled;
     });

@@ -9,11 +9,13 @@ namespace {
 
 class DevelopmentServer : public testing::Test {
 protected:
-    HttpRequest Post(const std::string& endpoint, const std::string& body, const std::string& type = "application/json") {
+    HttpRequest Post(const std::string& endpoint, const std::string& body,
+                     const std::string& type = "application/json") {
         return Await(client.Post(server.Address() + "/UserManager/" + endpoint, body, type));
     }
     HttpRequest Export(const std::string& name) {
-        return Await(client.Get(server.Address() + "/spreadsheets/d/id/gviz/tq?tqx=out:csv&sheet=" + PercentEncode(name)));
+        return Await(
+            client.Get(server.Address() + "/spreadsheets/d/id/gviz/tq?tqx=out:csv&sheet=" + PercentEncode(name)));
     }
 
     TestServer server{"secretkey00"};
@@ -33,8 +35,9 @@ TEST_F(DevelopmentServer, ExportsTheSheetsAndNoOtherFile) {
 
 TEST_F(DevelopmentServer, RefusesBadRequestsAndGoesOnWithoutLoggingThem) {
     const std::string sound = R"({"key":"secretkey00","requestID":{"id":""}})";
-    for (const std::string& body : {std::string(), std::string("[]"), sound.substr(0, 18), std::string(100'000, '['),
-                                    std::string(R"({"key":"secretkey00"})"), std::string(R"({"key":"secretkey00","requestID":{"id":7}})")}) {
+    for (const std::string& body :
+         {std::string(), std::string("[]"), sound.substr(0, 18), std::string(100'000, '['),
+          std::string(R"({"key":"secretkey00"})"), std::string(R"({"key":"secretkey00","requestID":{"id":7}})")}) {
         EXPECT_EQ(Post("StartUp.php", body).Status(), 400) << body.substr(0, 50);
     }
     EXPECT_EQ(Post("StartUp.php", sound + std::string(5 << 20, ' ')).Status(), 413);

@@ -219,7 +219,8 @@ private:
     }
 
     void DrawMore() {
-        ChangeEach([&](UnitRecord& target) { target.DeckRecord().DealNum = Plus(target.DeckRecord().DealNum, _power); });
+        ChangeEach(
+            [&](UnitRecord& target) { target.DeckRecord().DealNum = Plus(target.DeckRecord().DealNum, _power); });
     }
 
     void Recycle() {

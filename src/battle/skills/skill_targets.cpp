@@ -19,7 +19,9 @@ UnitList FirstWhere(const UnitList& units, Test test) {
     return found != units.end() ? UnitList{*found} : UnitList{};
 }
 
-UnitList Given(const SkillUse& use) { return use.status.TargetRecord ? UnitList{use.status.TargetRecord} : UnitList{}; }
+UnitList Given(const SkillUse& use) {
+    return use.status.TargetRecord ? UnitList{use.status.TargetRecord} : UnitList{};
+}
 
 UnitList OwnSide(const UnitRecord& user, const SkillElement& element) {
     return element.IsDefeated() ? GetTeamRecords(user) : Standing(GetTeamRecords(user));

@@ -60,6 +60,8 @@ void SkillUse::UseCharge(const SkillElement& element) {
     if (!element.GetIsOption(ElementOption::UnCharge)) _isUseCharge = true;
 }
 
-void SkillUse::KeepCharge(int power) { _charge = Plus(_charge, power); }
+void SkillUse::KeepCharge(int power) {
+    _charge = Plus(_charge, power);
+}
 
 }  // namespace cinder

@@ -15,12 +15,12 @@
 #define CINDER_ENUM(Name, ...) CINDER_DECLARE_ENUM(inline, Name, __VA_ARGS__)
 #define CINDER_NESTED_ENUM(Name, ...) CINDER_DECLARE_ENUM(friend, Name, __VA_ARGS__)
 
-#define CINDER_DECLARE_ENUM(linkage, Name, ...)                            \
-    enum class Name : int { __VA_ARGS__ };                                 \
-    [[maybe_unused]] linkage const ::cinder::EnumTable& TableOf(Name) {    \
-        static const ::cinder::EnumTable table(#Name, #__VA_ARGS__);       \
-        return table;                                                      \
-    }                                                                      \
+#define CINDER_DECLARE_ENUM(linkage, Name, ...)                         \
+    enum class Name : int { __VA_ARGS__ };                              \
+    [[maybe_unused]] linkage const ::cinder::EnumTable& TableOf(Name) { \
+        static const ::cinder::EnumTable table(#Name, #__VA_ARGS__);    \
+        return table;                                                   \
+    }                                                                   \
     static_assert(true)
 
 namespace cinder {
@@ -50,7 +50,9 @@ private:
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { TableOf(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    TableOf(value);
+};
 
 template <class E>
 requires std::is_enum_v<E>

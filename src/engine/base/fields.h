@@ -16,19 +16,19 @@
 //
 // Stored data uses the names as they stand. Authored data drops a leading underscore and ignores case.
 // A field may be of any type that has a Codec.
-#define CINDER_FIELDS(...)                                                              \
-    void ListFields(::cinder::FieldList& fieldList) {                                   \
-        static const auto fieldNames = ::cinder::FieldList::SplitNames(#__VA_ARGS__);   \
-        fieldList.Add(fieldNames, __VA_ARGS__);                                         \
-    }                                                                                   \
+#define CINDER_FIELDS(...)                                                            \
+    void ListFields(::cinder::FieldList& fieldList) {                                 \
+        static const auto fieldNames = ::cinder::FieldList::SplitNames(#__VA_ARGS__); \
+        fieldList.Add(fieldNames, __VA_ARGS__);                                       \
+    }                                                                                 \
     static_assert(true)
 
-#define CINDER_FIELDS_AFTER(Base, ...)                                                  \
-    void ListFields(::cinder::FieldList& fieldList) {                                   \
-        static const auto fieldNames = ::cinder::FieldList::SplitNames(#__VA_ARGS__);   \
-        Base::ListFields(fieldList);                                                    \
-        fieldList.Add(fieldNames, __VA_ARGS__);                                         \
-    }                                                                                   \
+#define CINDER_FIELDS_AFTER(Base, ...)                                                \
+    void ListFields(::cinder::FieldList& fieldList) {                                 \
+        static const auto fieldNames = ::cinder::FieldList::SplitNames(#__VA_ARGS__); \
+        Base::ListFields(fieldList);                                                  \
+        fieldList.Add(fieldNames, __VA_ARGS__);                                       \
+    }                                                                                 \
     static_assert(true)
 
 namespace cinder {

@@ -12,7 +12,8 @@ float TilingNoise(Vec2 point, Vec2 cells, uint32_t seed) {
     const int column = static_cast<int>(x);
     const int row = static_cast<int>(y);
     const auto corner = [&](int right, int up) {
-        return Dice(seed, (column + right) % static_cast<int>(cells.x), (row + up) % static_cast<int>(cells.y)).Signed();
+        return Dice(seed, (column + right) % static_cast<int>(cells.x), (row + up) % static_cast<int>(cells.y))
+            .Signed();
     };
     const auto blend = [](float from, float to, float t) { return from + (to - from) * t * t * (3 - 2 * t); };
     return blend(blend(corner(0, 0), corner(1, 0), x - column), blend(corner(0, 1), corner(1, 1), x - column), y - row);

@@ -75,10 +75,8 @@ const FormKind FORM_KINDS[] = {
     {"fan", [](auto& node, auto&, auto) { return forms::Fan(Values<Vec3>(node, 3)); }},
     {"cloth", MakeCloth},
     {"sheet", [](auto& node, auto& shape, auto) { return forms::Sheet(Value<Vec2>(node), shape.cuts); }},
-    {"bricks",
-     [](auto& node, auto& shape, auto seed) {
-         return forms::Bricks(Value<Vec2>(node), shape.cuts, shape.depth, shape.bevel, seed);
-     }},
+    {"bricks", [](auto& node, auto& shape,
+                  auto seed) { return forms::Bricks(Value<Vec2>(node), shape.cuts, shape.depth, shape.bevel, seed); }},
 };
 
 const FormKind* FindFormKind(std::string_view name) {

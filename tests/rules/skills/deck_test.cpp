@@ -36,7 +36,8 @@ TEST_F(Deck, AFullHandStillReshufflesAndStillTakesASpecialCard) {
     EXPECT_EQ(deck.DrawCard(), nullptr);
     deck.AddSkillList("Kick", 7, false);
     deck.DisCards = deck.GetAllSkillList();
-    while (deck.DrawCard()) {}
+    while (deck.DrawCard()) {
+    }
     EXPECT_EQ(deck.DealCards.size(), 12u);
 
     std::swap(deck.DeckCards, deck.DisCards);

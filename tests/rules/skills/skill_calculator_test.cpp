@@ -36,7 +36,9 @@ TEST_F(Calculator, Costs) {
              {"skillPoint: 4", "CostMinus_Over, CostMinus, CostSPZero", {0, 0, 0}, {"CostSPZero"}},
              {"skillPoint: 4", "CostMinus_Over, CostMinus 9", {2, 0, 0}, {"CostMinus", "CostMinus_Over"}},
              {"skillPoint: 3", "CostMinus_Over, CostMinus", {2, 0, 0}, {"CostMinus", "CostMinus_Over"}},
-             {"skillPoint: 0", "CostSPZero, CostMinus, CostFPZero, CostAPZero, CostMinus_Over", {0, 0, 0},
+             {"skillPoint: 0",
+              "CostSPZero, CostMinus, CostFPZero, CostAPZero, CostMinus_Over",
+              {0, 0, 0},
               {"CostMinus_Over", "CostAPZero"}},
              {"arrowPoint: 1, materialPoint: 4", "CostFPZero, CostAPZero", {0, 0, 0}, {"CostAPZero", "CostFPZero"}},
          }) {
@@ -61,7 +63,8 @@ TEST_F(Calculator, TheCardsLevelMovesBaseAndRate) {
                                            {"BaseDown", 6},
                                            {"RateUP", 11},
                                            {"RateDown", 6}}) {
-        StartWithElement(fmt::format("baseValue: 3, rateValue: 100, powerCode: SkillPower, elementLevelCode: {}", levelCode));
+        StartWithElement(
+            fmt::format("baseValue: 3, rateValue: 100, powerCode: SkillPower, elementLevelCode: {}", levelCode));
         EXPECT_EQ(Power(nullptr, 3), power) << levelCode;
     }
 }
@@ -120,9 +123,10 @@ TEST_F(Calculator, FightingStylesCountTheOpponentsStillStanding) {
 }
 
 TEST_F(Calculator, AnAttackUsesItsConditionsInOrder) {
-    const Lines order{"AttackUp",         "AttackDown",           "RangeAttackUp",         "ChangeFireDamage",
-                      "FireUp",           "FireDown",             "ChangeFireDamage",      "ChangeFireDamage",
-                      "AttackUpDownFewEnemy", "AttackUpDwonManyEnemy", "AttackDouble"};
+    const Lines order{
+        "AttackUp",    "AttackDown",       "RangeAttackUp",    "ChangeFireDamage",     "FireUp",
+        "FireDown",    "ChangeFireDamage", "ChangeFireDamage", "AttackUpDownFewEnemy", "AttackUpDwonManyEnemy",
+        "AttackDouble"};
     StartWithElement("skillCode: Damage, baseValue: 1, attribute: Physical, elementOptionList: [Range]");
     for (auto code = order.rbegin(); code != order.rend(); ++code) Give(Hero(), *code);
     Power(&Hero());

@@ -1,5 +1,5 @@
-#include "rules/run/current_game.h"
 #include "rules/items/item_data.h"
+#include "rules/run/current_game.h"
 #include "support/rules/fight_test.h"
 
 namespace cinder {

@@ -73,9 +73,13 @@ void FightTest::StartFight(const Tables& tables, const Lines& monsters) {
     });
 }
 
-HeroRecord& FightTest::Hero() { return CurrentGame::Hero(); }
+HeroRecord& FightTest::Hero() {
+    return CurrentGame::Hero();
+}
 
-EnemyRecord& FightTest::Monster(int index) { return *CurrentGame::Battle()->EnemyList().at(index); }
+EnemyRecord& FightTest::Monster(int index) {
+    return *CurrentGame::Battle()->EnemyList().at(index);
+}
 
 void FightTest::Give(UnitRecord& unit, std::string_view conditions) {
     if (conditions.empty()) return;
