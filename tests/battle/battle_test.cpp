@@ -48,7 +48,7 @@ constexpr char MONSTERS[] = R"(
 
 }  // namespace
 
-BattleTest::BattleTest() {
+BattleTest::BattleTest(GameOptions options) : game(std::move(options)) {
     game.OpenStage();
     MakeVeteran();
     EnterFloor(game, 0);

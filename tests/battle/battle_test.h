@@ -14,7 +14,7 @@ class BattleTest : public testing::Test {
 protected:
     using Names = std::vector<std::string>;
 
-    BattleTest();
+    explicit BattleTest(GameOptions options = {});
     ~BattleTest() override;
 
     // Gives the hero that deck and waits for her first command.

@@ -40,7 +40,9 @@ protected:
     // Starts the game anew on the same data folder.
     void Launch(const std::string& sheetId = "first") {
         game.emplace(GameOptions{.engine = {.dataFolder = dataFolder.Path()},
-                                 .settings = fmt::format("sheetService: {}\nsheetId: {}", server.Address(), sheetId)});
+                                 .isDebugBuild = !switches.empty(),
+                                 .settings = fmt::format("sheetService: {}\nsheetId: {}\nsystemData: {{{}}}",
+                                                         server.Address(), sheetId, switches)});
         HttpClient::Current().Options().CaFile = server.CaFile();
         game->BeginStage();
     }
@@ -68,6 +70,7 @@ protected:
 
     TestServer server{"unused"};
     TempFolder dataFolder;
+    std::string switches;
     std::optional<Game> game;
 };
 
@@ -90,6 +93,17 @@ TEST_F(SheetService, ASheetIsFetchedOnceForEachVersionAndEachSpreadsheet) {
     EXPECT_EQ(Probe(), 33);
     EXPECT_THAT(game->Errors(), testing::IsEmpty());
     EXPECT_FALSE(Contains(dataFolder.AllBytes(), "Probe")) << "the cache is not encrypted";
+}
+
+TEST_F(SheetService, TheDebugSwitchesFetchACurrentSheetAgainOrItsTestSheet) {
+    WriteVersions(R"("GameData","1","Game","Draft")");
+    server.WriteSheet("Draft", GameSheet("22"));
+    Start();
+    switches = "isDebug: true, isForceDownLoad: true";
+    EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug", "Game"));
+    switches += ", isTestDownLoad: true";
+    EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug", "Draft"));
+    EXPECT_EQ(Probe(), 22);
 }
 
 TEST_F(SheetService, AStoppedServiceEndsTheStartForGood) {

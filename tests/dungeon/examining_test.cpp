@@ -76,6 +76,7 @@ TEST_F(Examining, OpensWhatStandsOnThePartysCell) {
         {Forge, true, true, "CraftWindow"},     {Dummy, true, true, "TrainingWindow"},
         {Ore, false, true, "SearchWindow"},     {Chest, true, true, "SearchWindow"},
         {Bed, true, true, "BedWindow"},         {Bed, true, false, "EventWindow", "NoBed"},
+        {Anvil, true, true, "CraftWindow"},     {BrewingStand, true, true, "CraftWindow"},
         {Water, true, true, "WaterWindow"},     {Water, true, false, "EventWindow", "NoWater"},
     };
     for (const Case& each : cases) {
@@ -220,7 +221,11 @@ TEST_F(Examining, ALadderTellsItsPromisesAndKeepsThem) {
     game.Wait(0.3f);
 
     Examine();
-    game.Tap("YesButton");
+    const Vec2 yes = game.PointOn(game.Find("YesButton"));
+    game.TapAt(yes);
+    // An impatient player still goes down only one floor.
+    game.TapAt(yes);
+    game.PressKey(Key::Space);
     game.Wait(2);
     EXPECT_THAT(game.TextOf("Curtain"), testing::AllOf(testing::Ne(""), testing::Not(HasSubstr("<c>"))));
     WaitForScene();

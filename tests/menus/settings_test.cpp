@@ -88,5 +88,32 @@ TEST_F(SettingsWindow, TheGiftBoxOffersTheListedItems) {
     EXPECT_TRUE(game->ShowsText("100"));
 }
 
+TEST_F(SettingsWindow, TheToolsShowFillAndEmptyTheLogAndOpenTheDeck) {
+    options.isDebugBuild = true;
+    Restart();
+    const Text& log = *GameManager::Instance().LogText;
+    Open();
+    game->Press("ShowLog");
+    game->Press("ClearLog");
+    game->Step();
+    EXPECT_TRUE(log.GetObject().IsShown());
+    EXPECT_EQ(log.GetText(), "");
+    game->Press("LogVersion");
+    game->Step();
+    EXPECT_THAT(log.GetText(), testing::HasSubstr("GameData : Game : "));
+    game->Press("ShowLog");
+    game->Step();
+    EXPECT_FALSE(log.GetObject().IsShown());
+
+    for (const auto& [tool, action] : {std::pair{"ForgetSkill", "ForgetCard"}, {"GetSkill", "GetCard"}}) {
+        game->Press(tool);
+        game->WaitUntilGone("SettingsWindow");
+        game->Press("Cards/Card");
+        EXPECT_TRUE(game->IsShown(action)) << tool;
+        Restart();
+        Open();
+    }
+}
+
 }  // namespace
 }  // namespace cinder
