@@ -11,15 +11,9 @@ function(cinder_layer name)
     file(MAKE_DIRECTORY "${exported}")
     file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${name}" "${exported}/${name}" SYMBOLIC)
 
-    set(scope PUBLIC)
-    if(sources)
-        add_library(cinder_${name} STATIC ${sources})
-    else()
-        add_library(cinder_${name} INTERFACE)
-        set(scope INTERFACE)
-    endif()
-    target_include_directories(cinder_${name} ${scope} "${exported}")
-    target_link_libraries(cinder_${name} ${scope} ${below})
+    add_library(cinder_${name} STATIC ${sources})
+    target_include_directories(cinder_${name} PUBLIC "${exported}")
+    target_link_libraries(cinder_${name} PUBLIC ${below})
 endfunction()
 
 # An executable that reads the game's content, which it finds through two links beside itself.
