@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/data/data_manager.h"
 #include "core/data/save_load_manager.h"
 #include "core/data/store_keys.h"
@@ -39,7 +41,7 @@ protected:
 
     // Starts the game anew on the same data folder.
     void Launch(const std::string& sheetId = "first") {
-        game.emplace(GameOptions{.engine = {.dataFolder = dataFolder.Path()},
+        game.emplace(GameOptions{.engine = {.dataFolder = dataPath},
                                  .isDebugBuild = !switches.empty(),
                                  .settings = fmt::format("sheetService: {}\nsheetId: {}\nsystemData: {{{}}}",
                                                          server.Address(), sheetId, switches)});
@@ -68,8 +70,17 @@ protected:
     }
     static int Probe() { return GameData::Instance().GetGameParamsValue("Probe"); }
 
+    // As a player who installs the game afresh.
+    void UseNewDataFolder() {
+        game.reset();
+        dataPath = dataFolder / std::to_string(++installs);
+        std::filesystem::create_directories(dataPath);
+    }
+
     TestServer server{"unused"};
     TempFolder dataFolder;
+    std::string dataPath = dataFolder.Path();
+    int installs = 0;
     std::string switches;
     std::optional<Game> game;
 };
@@ -153,6 +164,103 @@ TEST_F(SheetService, ASheetThatCouldNotBeImportedOrReadBackIsFetchedOnTheNextSta
     EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug"));
     EXPECT_EQ(Probe(), 0) << "the table keeps what it shipped with";
     EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug", "Game"));
+}
+
+// What real services and editors make of an export. A sound form is taken as if it were the plain one; any other is
+// refused: nothing of it is used, stored or recorded as current, and the log names the sheet.
+struct SheetForm {
+    const char* name;
+    std::string (*form)(const std::string& sheet);
+    bool isSound;
+};
+const SheetForm SHEET_FORMS[] = {
+    {"CR LF line ends", [](const std::string& sheet) { return ReplaceAll(sheet, "\n", "\r\n"); }, true},
+    {"a byte-order mark", [](const std::string& sheet) { return "\xEF\xBB\xBF" + sheet; }, true},
+    {"a trailing empty line", [](const std::string& sheet) { return sheet + "\n\n"; }, true},
+    {"blank rows inside",
+     [](const std::string& sheet) {
+         const size_t second = sheet.find('\n') + 1;
+         return sheet.substr(0, second) + "\n\"\",\"\",\"\"\n \n" + sheet.substr(second);
+     },
+     true},
+    {"a missing column",
+     [](const std::string& sheet) {
+         // The third column: the sheet name of the versions, the key of the tuning values.
+         std::string cut;
+         for (std::string_view line : SplitViews(sheet, "\n")) {
+             std::vector<std::string> cells = Split(line, ",");
+             if (cells.size() > 2) cells.erase(cells.begin() + 2);
+             for (const std::string& cell : cells) cut += cell + (&cell == &cells.back() ? "\n" : ",");
+         }
+         return cut;
+     },
+     false},
+    {"its header alone", [](const std::string& sheet) { return sheet.substr(0, sheet.find('\n') + 1); }, false},
+    {"a sign-in page", [](const std::string&) { return std::string("<!DOCTYPE html>\n<title>Sign in</title>\n"); },
+     false},
+};
+
+TEST_F(SheetService, AContentSheetInAnotherFormIsTakenOrRefusedWhole) {
+    for (const auto& [name, form, isSound] : SHEET_FORMS) {
+        SCOPED_TRACE(name);
+        UseNewDataFolder();
+        Publish(1, "11");
+        Start();
+        ASSERT_EQ(Probe(), 11);
+
+        Publish(2, "22");
+        server.WriteSheet("Game", form(GameSheet("22")));
+        Start();
+        EXPECT_EQ(Probe(), isSound ? 22 : 11) << "a refused sheet leaves the copy cached before";
+        if (isSound) {
+            EXPECT_THAT(game->Errors(), testing::IsEmpty());
+            EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug")) << "it is cached as current";
+            EXPECT_EQ(Probe(), 22);
+            continue;
+        }
+        EXPECT_THAT(game->Errors(), ElementsAre(testing::StartsWith("Sheet Game is refused: ")));
+        EXPECT_FALSE(game->ShowsText(LocalizeData::GetLocalize("LoadFailed_INFO")));
+
+        EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug", "Game")) << "it is not recorded as current";
+        EXPECT_EQ(Probe(), 11);
+        Publish(2, "22");
+        EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug", "Game"));
+        EXPECT_EQ(Probe(), 22) << "the next start takes the sheet that was put right";
+    }
+}
+
+TEST_F(SheetService, AVersionSheetInAnotherFormIsTakenOrOffersToTryAgain) {
+    const std::string versions = "\"Running\",\"Version\",\"SheetName\",\"TestSheetName\"\n" + Row("1", "Game");
+    for (const auto& [name, form, isSound] : SHEET_FORMS) {
+        SCOPED_TRACE(name);
+        UseNewDataFolder();
+        server.WriteSheet("DBVer", form(versions));
+        Launch();
+        if (isSound) {
+            EXPECT_THAT(FinishLoading(), ElementsAre("DBVer", "Debug", "Game"));
+            EXPECT_EQ(Probe(), 11);
+            continue;
+        }
+        ExpectOfferToRetry();
+        EXPECT_THAT(game->Errors(), ElementsAre(testing::StartsWith("Error: Sheet DBVer is refused: ")));
+        EXPECT_FALSE(PreferenceStore::Current().Has(VERSION_SHEETNAME));
+        EXPECT_FALSE(PreferenceStore::Current().Has("Game"));
+
+        server.WriteSheet("DBVer", versions);
+        TouchDialog();
+        EXPECT_THAT(FinishLoading(), ElementsAre("DBVer", "DBVer", "Debug", "Game"));
+        EXPECT_EQ(Probe(), 11);
+    }
+}
+
+TEST_F(SheetService, ASheetCachedBeforeInARefusedFormIsFetchedAgain) {
+    Start();
+    SaveLoadManager::Instance().SaveData(SplitImportData(R"("ID","Sort","Key","Value","Info")"), "Game");
+    Start();
+    EXPECT_EQ(Probe(), 0) << "the table keeps what it shipped with";
+    EXPECT_THAT(game->Errors(), ElementsAre("Sheet Game is refused: no row under its header"));
+    EXPECT_THAT(Start(), ElementsAre("DBVer", "Debug", "Game"));
+    EXPECT_EQ(Probe(), 11);
 }
 
 TEST_F(SheetService, ASheetsNameCanChangeNeitherTheRequestNorTheStoresOwnEntries) {

@@ -1,5 +1,6 @@
 #include "engine/base/build.h"
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "rules/events/root_data.h"
 #include "rules/floors/dungeon_data.h"
 #include "rules/items/item_data.h"
@@ -30,6 +31,35 @@ TEST_F(Sheets, AnExportSplitsIntoRowsAndCells) {
     EXPECT_EQ(cached.GetField(2, "Text"), "one\ntwo");
     EXPECT_EQ(cached.GetField(3, "Text"), "last");
     EXPECT_EQ(SplitImportData("").GetRowCount(), 0);
+}
+
+TEST_F(Sheets, LineEndsAMarkBeforeTheTextAndBlankRowsChangeNoRowNorCell) {
+    const std::string plain = "\"ID\",\"Text\"\n\"a\",\"one\n\ntwo\"\n\"b\",\"\"";
+    const std::string forms[] = {ReplaceAll(plain, "\n", "\r\n"), "\xEF\xBB\xBF" + plain, plain + "\n\n",
+                                 ReplaceAll(plain, "\"\n\"b", "\"\n\n\"\",\"\"\n \r\n\"b")};
+    for (const std::string& form : forms) {
+        const ImportData sheet = SplitImportData(form);
+        ASSERT_EQ(sheet.GetRowCount(), 3) << form;
+        EXPECT_THAT(sheet.Header(), ElementsAre("ID", "Text")) << form;
+        EXPECT_EQ(sheet.GetField(1, "Text"), "one\n\ntwo") << form;
+        EXPECT_EQ(sheet.GetID(2), "b") << form;
+        EXPECT_TRUE(IsSheetExport(form)) << form;
+    }
+    for (const char* other :
+         {"", "\xEF\xBB\xBF", "<!DOCTYPE html>\n<p class=\"x\">Sign in</p>", "{\"error\": 1}", "ID,Text\na,b"}) {
+        EXPECT_FALSE(IsSheetExport(other)) << other;
+    }
+}
+
+TEST_F(Sheets, ATableRefusesASheetWithoutItsColumnsOrRowsBeforeTakingAnything) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"ID,Japanese,English\n Yes,はい,Yes", std::nullopt},
+        {"ID,Japanese,English,Color0\n Yes,はい,Yes,", std::nullopt},
+        {"ID,Japanese\n Yes,はい", "no column English"},
+        {"ID,Japanese,English", "no row under its header"},
+        {"Japanese,English\n はい,Yes", "no column ID"}};
+    for (const auto& [sheet, refusal] : cases) EXPECT_EQ(LocalizeData::Instance().Refusal(Sheet(sheet)), refusal);
+    EXPECT_EQ(ItemData::Instance().Refusal(Sheet("ID,Category,Stack\n Stone,0,5")), "no column Name0");
 }
 
 TEST_F(Sheets, CellsThatAreNoValueReadAsZeroOrFalse) {

@@ -6,6 +6,7 @@
 #include "core/data/sheet_download.h"
 #include "core/data/store_keys.h"
 #include "core/windows/info_manager.h"
+#include "engine/base/strings.h"
 #include "engine/storage/preference_store.h"
 #include "rules/events/root_data.h"
 #include "rules/floors/dungeon_data.h"
@@ -20,7 +21,7 @@
 namespace cinder {
 namespace {
 
-IDataManager* FindTable(std::string_view className) {
+SheetTable* FindTable(std::string_view className) {
     if (className == "ConditionData") return &ConditionData::Instance();
     if (className == "DungeonData") return &DungeonData::Instance();
     if (className == "EnemyData") return &EnemyData::Instance();
@@ -45,6 +46,18 @@ VersionData ReadVersions(const ImportData& sheet) {
         }
     }
     return versions;
+}
+
+// A running service whose sheet lists no table, or a row without its table's class or sheet, is serving something
+// other than its version sheet.
+std::optional<std::string> VersionsRefusal(const ImportData& sheet) {
+    if (sheet.GetRowCount() < 2) return "no row under its header";
+    for (int row = 1; row < sheet.GetRowCount(); ++row) {
+        if (Trim(sheet.GetField(row, 0)).empty() || Trim(sheet.GetField(row, 2)).empty()) {
+            return fmt::format("row {} names no table or no sheet", row);
+        }
+    }
+    return std::nullopt;
 }
 
 void LogDownload(std::string_view name) {
@@ -92,7 +105,8 @@ void DataManager::LoadLocalVersions() {
 }
 
 void DataManager::CheckVersions() {
-    StartRoutine(DownLoad(VERSION_SHEETNAME, Bind(this, &DataManager::ReceiveVersions)));
+    StartRoutine(DownLoad(VERSION_SHEETNAME, Bind(this, &DataManager::ReceiveVersions),
+                          Bind(this, &DataManager::RefuseVersions)));
 }
 
 void DataManager::ReceiveVersions(const ImportData& sheet) {
@@ -102,6 +116,7 @@ void DataManager::ReceiveVersions(const ImportData& sheet) {
                                                       ? "サーバーが停止中です。しばらくお待ちください。"
                                                       : "The server is stopped. Please wait a moment.");
     }
+    if (const std::optional<std::string> refusal = VersionsRefusal(sheet)) return RefuseVersions(*refusal);
     try {
         _versionData_Online = ReadVersions(sheet);
     } catch (const DataError& error) {
@@ -110,15 +125,26 @@ void DataManager::ReceiveVersions(const ImportData& sheet) {
     LoadSystemData();
 }
 
+// Nothing of it is used or kept, so the start goes no further than before it; the service may soon be right again.
+void DataManager::RefuseVersions(const std::string& reason) {
+    OfferRetry(RefusalText(VERSION_SHEETNAME, reason), Bind(this, &DataManager::CheckVersions));
+}
+
 void DataManager::LoadSystemData() {
     if (!SystemData::Exists()) {
         Log::Warning("SystemData is not connected.");
         return LoadNextTable();
     }
     LogDownload("System Data");
-    StartRoutine(DownLoad(SYSTEM_SHEETNAME, Bind(this, [](DataManager& self, const ImportData& sheet) {
-                              SaveLoadManager::Instance().SaveData(sheet, SYSTEM_SHEETNAME);
-                              SystemData::Instance().ImportData(sheet);
+    StartRoutine(DownLoad(SYSTEM_SHEETNAME,
+                          Bind(this,
+                               [](DataManager& self, const ImportData& sheet) {
+                                   SaveLoadManager::Instance().SaveData(sheet, SYSTEM_SHEETNAME);
+                                   SystemData::Instance().ImportData(sheet);
+                                   self.LoadNextTable();
+                               }),
+                          Bind(this, [](DataManager& self, const std::string& reason) {
+                              self.Refuse(SYSTEM_SHEETNAME, reason);
                               self.LoadNextTable();
                           })));
 }
@@ -130,7 +156,7 @@ void DataManager::LoadNextTable() {
         if (_callBackProgress) _callBackProgress(static_cast<int>(_loadNo), static_cast<int>(rows.size()));
         Report(row.SheetName + " : " + row.ClassName);
 
-        IDataManager* table = FindTable(row.ClassName);
+        SheetTable* table = FindTable(row.ClassName);
         if (!table) {
             Report(row.ClassName + " is not connected.");
             Log::Message("[{0}]", row.ClassName);
@@ -150,14 +176,17 @@ bool DataManager::IsCacheCurrent(const VersionParams& row) const {
            local->Version >= _versionData_Online.GetVersionParams(row.SheetName)->Version;
 }
 
-void DataManager::LoadFromCache(const VersionParams& row, IDataManager& table) {
+void DataManager::LoadFromCache(const VersionParams& row, SheetTable& table) {
     _versionText += fmt::format("{}.", _versionData_Local.GetVersionParams(row.SheetName)->Version);
     Report(row.SheetName + " will be loaded from local.");
     Log::Message("<color=green>{0} will be loaded from local.</color>", row.SheetName);
 
     const std::optional<ImportData> sheet = SaveLoadManager::Instance().LoadData<ImportData>(row.SheetName);
     if (!sheet) Log::Message("<color=green>No local database found.</color>");
-    if (!sheet || !table.ImportData(*sheet)) _unsoundSheets.push_back(row.SheetName);
+    // An older game cached some sheets that it should have refused; one is fetched again on the next start.
+    const std::optional<std::string> refusal = sheet ? table.Refusal(*sheet) : std::nullopt;
+    if (refusal) Refuse(row.SheetName, *refusal);
+    if (!sheet || refusal || !table.ImportData(*sheet)) _unsoundSheets.push_back(row.SheetName);
     Report(row.SheetName + " loaded.");
 }
 
@@ -168,14 +197,27 @@ void DataManager::LoadFromOnline(const VersionParams& row) {
     _versionText += (isTest ? "<color=red>" + version + "</color>" : version) + ".";
     Report(row.SheetName + " will be loaded from online.");
     LogDownload(name);
-    StartRoutine(DownLoad(name, Bind(this, &DataManager::ReceiveTable, row, name)));
+    StartRoutine(DownLoad(name, Bind(this, &DataManager::ReceiveTable, row, name),
+                          Bind(this, &DataManager::RefuseTable, row, name)));
 }
 
 void DataManager::ReceiveTable(VersionParams row, std::string fetchedName, const ImportData& sheet) {
-    const bool isCached =
-        FindTable(row.ClassName)->ImportData(sheet) && SaveLoadManager::Instance().SaveData(sheet, fetchedName);
+    SheetTable& table = *FindTable(row.ClassName);
+    if (const std::optional<std::string> refusal = table.Refusal(sheet)) return RefuseTable(row, fetchedName, *refusal);
+    const bool isCached = table.ImportData(sheet) && SaveLoadManager::Instance().SaveData(sheet, fetchedName);
     // A test sheet says nothing of how new the real one's cached copy is.
     if (!isCached || fetchedName != row.SheetName) _unsoundSheets.push_back(row.SheetName);
+    LoadNextTable();
+}
+
+// The table keeps what it had: the copy cached before, which was sound when it was stored, or else the shipped one.
+void DataManager::RefuseTable(VersionParams row, std::string fetchedName, const std::string& reason) {
+    Refuse(fetchedName, reason);
+    SheetTable& table = *FindTable(row.ClassName);
+    if (const std::optional<ImportData> cached = SaveLoadManager::Instance().LoadData<ImportData>(row.SheetName)) {
+        if (!table.Refusal(*cached)) table.ImportData(*cached);
+    }
+    _unsoundSheets.push_back(row.SheetName);
     LoadNextTable();
 }
 
@@ -198,19 +240,32 @@ Routine DataManager::WaitDirector() {
     RunIfSet(std::exchange(_startDirector, {}));
 }
 
-Routine DataManager::DownLoad(std::string sheetName, SheetHandler onArrival) {
+Routine DataManager::DownLoad(std::string sheetName, SheetHandler onArrival, RefusalHandler onRefusal) {
     const SheetDownload download(sheetName);
     do {
         co_await NextFrame{};
     } while (!download.IsDone());
 
     if (const std::optional<std::string> text = download.Text()) {
-        onArrival(SplitImportData(*text));
+        if (IsSheetExport(*text)) {
+            onArrival(SplitImportData(*text));
+        } else {
+            onRefusal("it is no sheet's export");
+        }
     } else {
-        OfferRetry(download.Error(), Bind(this, [sheetName, onArrival](DataManager& self) {
-                       self.StartRoutine(self.DownLoad(sheetName, onArrival));
+        OfferRetry(download.Error(), Bind(this, [sheetName, onArrival, onRefusal](DataManager& self) {
+                       self.StartRoutine(self.DownLoad(sheetName, onArrival, onRefusal));
                    }));
     }
+}
+
+std::string DataManager::RefusalText(std::string_view sheetName, std::string_view reason) {
+    return fmt::format("Sheet {} is refused: {}", sheetName, reason);
+}
+
+void DataManager::Refuse(std::string_view sheetName, std::string_view reason) const {
+    Report(fmt::format("{} is refused.", sheetName));
+    Log::Error("{}", RefusalText(sheetName, reason));
 }
 
 // There is nothing to do but try again, so it is a message and not a question.

@@ -2,6 +2,7 @@
 
 #include "core/hub/game_manager.h"
 #include "rules/sheets/data_manager.h"
+#include "rules/sheets/sheet_table.h"
 #include "rules/sheets/version_data.h"
 
 namespace cinder {
@@ -35,23 +36,30 @@ public:
 
 private:
     using SheetHandler = std::function<void(const ImportData&)>;
+    using RefusalHandler = std::function<void(const std::string& reason)>;
 
     void OnCreate() override { KeepFirstInstance(); }
 
     // The chain. Each step ends by starting the next.
     void CheckVersions();
     void ReceiveVersions(const ImportData& sheet);
+    void RefuseVersions(const std::string& reason);
     void LoadSystemData();
     void LoadNextTable();
     void ReceiveTable(VersionParams row, std::string fetchedName, const ImportData& sheet);
+    void RefuseTable(VersionParams row, std::string fetchedName, const std::string& reason);
     void Finish();
     Routine WaitDirector();
 
     void LoadLocalVersions();
     bool IsCacheCurrent(const VersionParams& row) const;
-    void LoadFromCache(const VersionParams& row, IDataManager& table);
+    void LoadFromCache(const VersionParams& row, SheetTable& table);
     void LoadFromOnline(const VersionParams& row);
-    Routine DownLoad(std::string sheetName, SheetHandler onArrival);
+    // A body that is not a sheet at all goes to `onRefusal`, which the loader treats as a sheet it refuses.
+    Routine DownLoad(std::string sheetName, SheetHandler onArrival, RefusalHandler onRefusal);
+    static std::string RefusalText(std::string_view sheetName, std::string_view reason);
+    // Refused means not imported, not stored and not recorded as current.
+    void Refuse(std::string_view sheetName, std::string_view reason) const;
     void OfferRetry(const std::string& error, Action retry);
     void Retry();
     void Report(const std::string& status) const;

@@ -66,7 +66,12 @@ public:
     static constexpr std::string_view ASSET = "tables/routes.yaml";
     static constexpr std::string_view SHEET = "Root";
 
-    RootData() : SheetTable(SHEET) {}
+    // The columns it reads by name that a sheet must have, beside "ID". Any other that it reads may be left out.
+    static constexpr std::string_view COLUMNS[] = {
+        "Dungeon",  "Root",     "Place",    "Select",   "ChangeRoot", "LookDown", "Message0", "Message1",
+        "ButtonA0", "ButtonA1", "ButtonB0", "ButtonB1", "ResultA0",   "ResultA1", "ResultB0", "ResultB1"};
+
+    RootData() : SheetTable(SHEET, COLUMNS) {}
     void ReadAsset(const Node& asset);
 
     const std::vector<const RootParams*>& EventRootList() const { return _eventRootList.All(); }

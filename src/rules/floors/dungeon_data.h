@@ -19,7 +19,14 @@ public:
     static constexpr std::string_view ASSET = "tables/dungeons.yaml";
     static constexpr std::string_view SHEET = "Dungeon";
 
-    DungeonData() : SheetTable(SHEET) {}
+    // The columns it reads by name that a sheet must have, beside "ID". Any other that it reads may be left out.
+    static constexpr std::string_view COLUMNS[] = {
+        "A",          "B",      "C",      "D",      "E",      "F",       "G",     "Floor",       "Mapped",
+        "Boss",       "Size",   "Exit",   "Wall",   "Bon",    "Wor",     "For",   "Anv",         "Dum",
+        "Bed",        "Che",    "Wat",    "Hunger", "Thirst", "Fatigue", "Temp",  "EncountGrid", "MaxWeight",
+        "EnemyLevel", "Enemy0", "Enemy1", "Enemy2", "Enemy3", "Enemy4",  "Boss0", "Boss1",       "Boss2"};
+
+    DungeonData() : SheetTable(SHEET, COLUMNS) {}
     void ReadAsset(const Node& asset);
 
     const std::vector<const DungeonParams*>& DungeonList() const { return _dungeonList.All(); }

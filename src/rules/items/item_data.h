@@ -13,7 +13,14 @@ public:
     static constexpr std::string_view ASSET = "tables/items.yaml";
     static constexpr std::string_view SHEET = "Item";
 
-    ItemData() : SheetTable(SHEET) {}
+    // The columns it reads by name that a sheet must have, beside "ID". Any other that it reads may be left out.
+    static constexpr std::string_view COLUMNS[] = {
+        "Name0",    "Name1",     "Info0",   "Info1",  "Category", "Stack",    "Node",   "Rnd",   "FloorMin",
+        "FloorMax", "Important", "InitBag", "Slot",   "Grade1",   "Warm",     "Weight", "Spec0", "Spec1",
+        "Spec2",    "Spec3",     "Spec4",   "Spec5",  "Spec6",    "Spec7",    "SP",     "DP",    "Food",
+        "Water",    "Freshness", "Spoil",   "Poison", "Bottle",   "Facility", "Skill"};
+
+    ItemData() : SheetTable(SHEET, COLUMNS) {}
     void ReadAsset(const Node& asset);
 
     const std::vector<const ItemParams*>& ItemParamsList() const { return _itemParamsList.All(); }

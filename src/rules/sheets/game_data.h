@@ -32,7 +32,10 @@ class GameData : public SheetTable, public ContentTable<GameData> {
 public:
     static constexpr std::string_view SHEET = "Game";
 
-    GameData() : SheetTable(SHEET) {}
+    // The columns it reads by name that a sheet must have, beside "ID". Any other that it reads may be left out.
+    static constexpr std::string_view COLUMNS[] = {"Sort", "Key", "Value"};
+
+    GameData() : SheetTable(SHEET, COLUMNS) {}
 
     // Ordered by Sort.
     const std::vector<const cinder::GameParams*>& GameParams() const { return _gameParams.All(); }

@@ -73,16 +73,43 @@ std::vector<std::string> ImportData::GetColumnAll(int row, std::string_view fiel
     return cells;
 }
 
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// A service may write its line ends as CR LF, and an editor that saved the sheet may have put a byte-order mark
+// before it. Neither belongs to a cell.
+std::string Normalised(std::string_view text) {
+    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    return ReplaceAll(text, "\r\n", "\n");
+}
+
+// A line left empty, or a row of empty cells, says nothing; as a row it would be read as one with an empty ID.
+bool IsBlank(const ImportData::Row& row) {
+    return std::ranges::all_of(row, [](const std::string& cell) { return Trim(cell).empty(); });
+}
+
+}  // namespace
+
 ImportData SplitImportData(std::string_view text) {
-    std::string marked = ReplaceAll(text, "\"\n", "\"<E>");
+    std::string marked = ReplaceAll(Normalised(text), "\"\n", "\"<E>");
     marked = ReplaceAll(marked, "<R>\n", "<R>");
-    std::erase(marked, '"');
 
     std::vector<ImportData::Row> rows;
-    for (std::string_view line : SplitViews(marked, "<E>")) {
-        if (!line.empty()) rows.push_back(Split(line, ","));
+    for (std::string_view piece : SplitViews(marked, "<E>")) {
+        // Blank lines between two rows stand before the next row's opening quote, in no cell.
+        piece.remove_prefix(std::min(piece.find_first_not_of(" \t\n"), piece.size()));
+        std::string line(piece);
+        std::erase(line, '"');
+        if (ImportData::Row row = Split(line, ","); !IsBlank(row)) rows.push_back(std::move(row));
     }
     return ImportData(std::move(rows));
+}
+
+bool IsSheetExport(std::string_view text) {
+    const std::string normalised = Normalised(text);
+    const std::string_view body = Trim(normalised);
+    return body.size() >= 2 && body.front() == '"' && body.back() == '"';
 }
 
 }  // namespace cinder

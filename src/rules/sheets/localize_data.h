@@ -33,7 +33,10 @@ class LocalizeData : public SheetTable, public ContentTable<LocalizeData> {
 public:
     static constexpr std::string_view SHEET = "Localize";
 
-    LocalizeData() : SheetTable(SHEET) {}
+    // The columns it reads by name that a sheet must have, beside "ID". Any other that it reads may be left out.
+    static constexpr std::string_view COLUMNS[] = {"Japanese", "English"};
+
+    LocalizeData() : SheetTable(SHEET, COLUMNS) {}
 
     // The text in the game's language, its placeholders ({0}, {1} ...) coloured and filled from `replace`, and "<c>"
     // turned into a comma. "None" and numbers give the empty text, and an unknown key gives "*****".

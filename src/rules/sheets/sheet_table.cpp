@@ -35,6 +35,16 @@ bool SheetTable::ImportData(const cinder::ImportData& importData) {
     }
 }
 
+std::optional<std::string> SheetTable::Refusal(const cinder::ImportData& sheet) const {
+    if (sheet.GetColumn("ID") < 0) return "no column ID";
+    for (std::string_view column : _columns) {
+        if (sheet.GetColumn(column) < 0) return fmt::format("no column {}", column);
+    }
+    // It would empty the table.
+    if (sheet.GetRowCount() < 2) return "no row under its header";
+    return std::nullopt;
+}
+
 void SheetTable::ImportShipped(const cinder::ImportData& sheet) {
     RequireIdColumn(sheet);
     ImportRows(sheet);

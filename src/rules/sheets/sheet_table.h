@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "rules/sheets/data_manager.h"
 
 namespace cinder {
@@ -44,11 +46,16 @@ private:
 class SheetTable : public IDataManager {
 public:
     bool ImportData(const cinder::ImportData& importData) final;
+    // Why a sheet from outside cannot be this table's, before anything of it is applied: it has no row under its
+    // header, or lacks a column that the table reads. Nothing when it may be imported.
+    std::optional<std::string> Refusal(const cinder::ImportData& sheet) const;
     // Applies the sheet that the game ships with. Throws a DataError where ImportData would report failure.
     void ImportShipped(const cinder::ImportData& sheet);
 
 protected:
-    explicit SheetTable(std::string_view sheetName) : _sheetName(sheetName) {}
+    // `columns` are those the table reads by name, apart from "ID"; families of numbered columns are not among them.
+    explicit SheetTable(std::string_view sheetName, std::span<const std::string_view> columns = {})
+        : _sheetName(sheetName), _columns(columns) {}
 
     // Before the first row of a sheet that the loader brings.
     virtual void BeginRefresh() {}
@@ -62,6 +69,7 @@ private:
     void ImportRows(const cinder::ImportData& sheet);
 
     std::string_view _sheetName;
+    std::span<const std::string_view> _columns;
 };
 
 }  // namespace cinder

@@ -14,7 +14,11 @@ public:
     static constexpr std::string_view ASSET = "tables/skills.yaml";
     static constexpr std::string_view SHEET = "Skill";
 
-    SkillData() : SheetTable(SHEET) {}
+    // The columns it reads by name that a sheet must have, beside "ID". Any other that it reads may be left out.
+    static constexpr std::string_view COLUMNS[] = {"Tag",   "Sort",   "Name0",  "Name1", "Slot",
+                                                   "Grade", "Craft0", "Craft1", "Craft2"};
+
+    SkillData() : SheetTable(SHEET, COLUMNS) {}
     void ReadAsset(const Node& asset) { _skillParamsList.Read(asset); }
 
     // Ordered by Sort.

@@ -14,7 +14,10 @@ public:
     static constexpr std::string_view ASSET = "tables/enemies.yaml";
     static constexpr std::string_view SHEET = "Enemy";
 
-    EnemyData() : SheetTable(SHEET) {}
+    // The columns it reads by name that a sheet must have, beside "ID". Any other that it reads may be left out.
+    static constexpr std::string_view COLUMNS[] = {"Name", "Sort", "IsBoss", "BodySize", "HP", "DealNum"};
+
+    EnemyData() : SheetTable(SHEET, COLUMNS) {}
     // An authored row goes to the list that its own boss flag names.
     void ReadAsset(const Node& asset);
 
