@@ -162,6 +162,30 @@ TEST_F(SavedGame, ReadsBackEqualUnderTheKeysThatStoredCopiesUse) {
     }
 }
 
+// JSON has one kind of number, and other tools write a whole one as they please.
+TEST_F(SavedGame, AWholeNumberInAnyFormReadsAsItselfAndAFractionStaysAFault) {
+    const std::string json = MidBattleJson();
+    const size_t soulAt = json.find("\"Soul\":");
+    ASSERT_NE(soulAt, std::string::npos);
+    const size_t valueAt = soulAt + 7;
+    const size_t valueEnd = json.find(',', valueAt);
+    const auto withSoul = [&](std::string_view number) {
+        return json.substr(0, valueAt) + std::string(number) + json.substr(valueEnd);
+    };
+    const std::pair<const char*, int> wholes[] = {
+        {"1.2e1", 12}, {"12.0", 12}, {"1.20E+1", 12},          {"120e-1", 12},
+        {"-0.0", 0},   {"0.5e1", 5}, {"16777217.0", 16777217}, {"2.147483647e9", 2147483647}};
+    for (const auto& [number, soul] : wholes) {
+        const auto copy = FromJson<PlayRecord>(withSoul(number));
+        EXPECT_EQ(copy.Soul, soul) << number;
+        EXPECT_EQ(copy.FindFault(), std::nullopt) << number;
+        EXPECT_EQ(ToJson(copy), withSoul(std::to_string(soul))) << "written as today";
+    }
+    for (const char* number : {"12.5", "1.25e1", "1e-1", "2.147483648e9", "1e19", "1e400", "-1e999999999999"}) {
+        EXPECT_THROW(FromJson<PlayRecord>(withSoul(number)), DataError) << number;
+    }
+}
+
 TEST_F(SavedGame, OneThatTheGameCouldNotRunOnIsFoundOut) {
     const Node sound = ParseJson(MidBattleJson());
     const std::string map = "DungeonRecord/_mapRecord/";

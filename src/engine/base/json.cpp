@@ -1,13 +1,54 @@
 #include "engine/base/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace cinder {
 namespace {
 
 // With float as its number type, the library writes the shortest text that reads back as the same 32 bits.
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, int64_t, uint64_t, float>;
+
+// The whole number that a JSON number written with a fraction or an exponent stands for exactly ("10.0", "1.0e0",
+// "1e2", "-0.0"), as other tools write integers. Nothing when it has a fraction or lies beyond 64 bits; the text has
+// already passed the parser, so its form is JSON's.
+std::optional<int64_t> ExactInteger(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    if (isNegative) text.remove_prefix(1);
+    const size_t exponentAt = text.find_first_of("eE");
+    long exponent = 0;
+    if (exponentAt != text.npos) {
+        std::string_view digits = text.substr(exponentAt + 1);
+        if (digits.starts_with('+')) digits.remove_prefix(1);
+        // An exponent too long to read is far beyond any integer, or makes a fraction.
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc{}) {
+            return std::nullopt;
+        }
+        text = text.substr(0, exponentAt);
+    }
+    const size_t point = text.find('.');
+    std::string digits(text.substr(0, point));
+    if (point != text.npos) {
+        digits += text.substr(point + 1);
+        exponent -= static_cast<long>(text.size() - point - 1);
+    }
+    // The value is digits x 10^exponent. Trailing zeros of the digits only move the exponent.
+    while (exponent < 0 && !digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty()) return 0;
+    if (exponent < 0 || exponent > 19 || digits.size() + exponent > 19) return std::nullopt;
+    digits.append(exponent, '0');
+    uint64_t magnitude = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    const uint64_t limit = isNegative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+    if (magnitude > limit) return std::nullopt;
+    return isNegative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+}
 
 // Builds nodes straight from the parser's events, which is what lets it refuse deep nesting before it is built.
 class NodeBuilder final : public nlohmann::json_sax<Json> {
@@ -20,7 +61,11 @@ public:
     bool number_unsigned(uint64_t value) override {
         return std::in_range<int64_t>(value) ? Add({static_cast<int64_t>(value)}) : Add({static_cast<float>(value)});
     }
-    bool number_float(float value, const std::string&) override { return Add({value}); }
+    // A whole number stays one, whatever its form: a float would round it from eight digits on.
+    bool number_float(float value, const std::string& text) override {
+        const std::optional<int64_t> whole = ExactInteger(text);
+        return whole ? Add({*whole}) : Add({value});
+    }
     bool string(std::string& value) override { return Add({std::move(value)}); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open({Node::Map{}}); }

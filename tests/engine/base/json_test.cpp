@@ -67,6 +67,8 @@ TEST(Json, RefusesWhatIsMalformedOrOfTheWrongType) {
         "[]",
         R"({"zeal":"1"})",
         R"({"zeal":1.5})",
+        R"({"zeal":1.5e0})",
+        R"({"zeal":2147483648.0})",
         R"({"zeal":2147483648})",
         R"({"zeal":99999999999999999999})",
         R"({"Age":1e60})",
