@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/text.h"
 #include "menus_test.h"
 #include "rules/sheets/game_data.h"
@@ -83,6 +85,34 @@ TEST_F(Result, CountsDownToTheFloorAndCallsOnlyADeeperOneARecord) {
         EXPECT_EQ(Stored()->RecordFloor, 3);
         game->Press("ToTitle");
         game->WaitForScene(SceneName::Title);
+    }
+}
+
+TEST_F(Result, CountsTheSoulsOneAFrameInPlayAndEndsWithinSecondsOnAnySavedFigure) {
+    const std::pair<int, float> cases[] = {{300, 1 + 1 + 300 / 60.0f + 1}, {INT_MAX, 1 + 1 + 12 + 1}};
+    for (const auto& [gainSoul, mostSeconds] : cases) {
+        SCOPED_TRACE(gainSoul);
+        StartAsVeteran();
+        Play().GainSoul = gainSoul;
+        game->GoTo(SceneName::Result);
+
+        std::set<std::string> soulsShown;
+        game->WaitUntil(
+            [&] {
+                if (game->IsShown("Souls")) soulsShown.insert(game->TextOf("Souls"));
+                return game->IsShown("ToTitle");
+            },
+            mostSeconds + 0.5f, "the title button");
+        EXPECT_THAT(game->TextOf("Souls"), HasSubstr(std::to_string(gainSoul)));
+        if (gainSoul == 300) {
+            EXPECT_EQ(soulsShown.size(), 300u) << "each soul, one a frame";
+        }
+
+        // Opening the game again, or the settings' way back to the title, leads here again, and it ends as soon.
+        Restart();
+        PressStart();
+        game->WaitForScene(SceneName::Result);
+        game->WaitUntilShown("ToTitle", mostSeconds + 1);
     }
 }
 

@@ -206,6 +206,9 @@ TEST_F(SavedGame, OneThatTheGameCouldNotRunOnIsFoundOut) {
         {"_heroRecords/0/_deckRecord/DeckCards/0/ID", R"("Unknown")", "hero"},
         {"_heroRecords/0/_conditionRecord/_conditionStatuses/0/ID", R"("Unknown")", "hero"},
         {"_heroRecords/0/_specs", "[1]", "unreadable"},
+        {"_heroRecords/0/_dealNum", "2000000000", "hero"},
+        {"_heroRecords/0/_deckRecord/DealNum", "51", "hero"},
+        {"_heroRecords/0/_deckRecord/DealNum", "-2", "sound"},
         {"BagRecord", "null", "bag"},
         {"BagRecord/_bagLevel", "-9", "bag"},
         {"BagRecord/_bagSlots", "[]", "unreadable"},
@@ -230,6 +233,7 @@ TEST_F(SavedGame, OneThatTheGameCouldNotRunOnIsFoundOut) {
         {"BattleRecord/_enemyList/0", "null", "battle"},
         {"BattleRecord/_enemyList/0/_unitCode", R"("Unknown")", "battle"},
         {"BattleRecord/_enemyList/0/PositionNo", "4", "battle"},
+        {"BattleRecord/_enemyList/0/_dealNum", "51", "battle"},
         {cell + "DropItems/0/ID", R"("Removed")", "sound"}};
     const auto verdictOn = [](const Node& game) -> std::string {
         try {

@@ -1,5 +1,7 @@
 #include "menus/run_end/result_director.h"
 
+#include <algorithm>
+
 #include "core/data/data_manager.h"
 #include "core/data/save_load_manager.h"
 #include "core/input/input_manager.h"
@@ -14,6 +16,15 @@ namespace cinder {
 namespace {
 
 constexpr float SECONDS_PER_FLOOR = 0.3f;
+// The souls count one a frame as far as about those of a whole run. Beyond, which only a saved game from elsewhere
+// reaches, they take bigger steps, so that the count still ends within seconds.
+constexpr int MOST_SOUL_FRAMES = 720;
+
+// The first value shown after `shown` on the way to `target`.
+int NextCount(int shown, int target, int mostSteps) {
+    const int64_t step = std::max<int64_t>(1, (int64_t{target} + mostSteps - 1) / mostSteps);
+    return static_cast<int>(std::min<int64_t>(shown + step, target));
+}
 
 int BonusOn(int souls) {
     return Scale(souls, static_cast<float>(GameData::Instance().GetGameParamsValue("GameOverSoulUpRate")) / 100);
@@ -75,7 +86,8 @@ Routine ResultDirector::Display() {
     _effectObject->SetActive(true);
     const int gainSoul = GameManager::PlayRecord().GainSoul;
     for (int soul = 0; soul < gainSoul;) {
-        _soulText->SetText(std::to_string(++soul));
+        soul = NextCount(soul, gainSoul, MOST_SOUL_FRAMES);
+        _soulText->SetText(std::to_string(soul));
         co_await NextFrame{};
     }
     co_await Seconds{1};

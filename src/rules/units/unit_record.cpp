@@ -174,7 +174,8 @@ void UnitRecord::FireSkills(BootTimingCode timing) {
 }
 
 bool UnitRecord::IsSound() const {
-    return _deckRecord.IsSound() && _conditionRecord.IsSound();
+    return _dealNum <= MOST_DEALT && _deckRecord.DealNum <= MOST_DEALT && _deckRecord.IsSound() &&
+           _conditionRecord.IsSound();
 }
 
 }  // namespace cinder

@@ -21,6 +21,9 @@ public:
     static constexpr float FULL_METER = 100;
     // The TargetNo that aims at the first living opponent.
     static constexpr int FIRST_LIVING = -1;
+    // Far more cards than any turn deals. The battle deals one every tenth of a second until a turn's count is done,
+    // so a saved count beyond this would keep it dealing for hours.
+    static constexpr int MOST_DEALT = 50;
 
     using EquipmentSlots = std::array<ItemPtr, EQUIPMENT_SLOTS>;
 
