@@ -46,7 +46,7 @@ void CloudController::StartCloud(int language, RecordPtr playRecord, Action upLo
     actionCloudClose = std::move(cloudClose);
     if (Build::IsDebug()) ReportDownloadButton->SetActive(true);
 
-    Log::Message("UniqueID: {}", UniqueID());
+    Log::Message("UniqueID: {}", EscapeRichText(UniqueID()));
     if (UniqueID().empty()) return Ask("CHECKCLOUD", &CloudController::Register, &CloudController::CloseCloud);
     SetTextID(UniqueID());
     MainMenu->SetActive(true);
@@ -155,7 +155,7 @@ void CloudController::AdoptSavedGame(const Response<SavedGameResult>& response) 
     const RecordPtr game = SavedGameIn(response);
     if (!game) return Tell("FAILEDDOWNLOAD", response.statusCode);
 
-    Log::Message("UniqueID: {}", response.result.id);
+    Log::Message("UniqueID: {}", EscapeRichText(response.result.id));
     SetUniqueID(response.result.id);
     record = game;
     if (actionDownLoaded) actionDownLoaded(game);
@@ -221,8 +221,9 @@ void CloudController::Ask(std::string_view id, Step yes, Step no) {
     SetDialog(GetLocalize(id), Bind(this, yes), Bind(this, no));
 }
 
+// The value comes from the server, and the dialog's text has colour tags of its own.
 void CloudController::Tell(std::string_view id, std::string_view value, Step then) {
-    SetDialog(GetLocalize(id, value), Bind(this, then));
+    SetDialog(GetLocalize(id, EscapeRichText(value)), Bind(this, then));
 }
 
 void CloudController::SetDialog(std::string message, Action yes, Action no) {

@@ -244,6 +244,18 @@ TEST_F(AccountScreen, EachRefusalHasItsNoticeAndChangesNothing) {
     EXPECT_THAT(downloads, IsEmpty());
 }
 
+TEST_F(AccountScreen, AServersStatusShowsAsItWasSentMarkUpAndAll) {
+    StartRegistered();
+    const std::string hostile = "<color=#0E1116>0</color> <color=red><lt>";
+    for (const char* button : {"DeleteAccount", "Upload/Button", "Download/Button"}) {
+        SCOPED_TRACE(button);
+        if (!game->IsShown(button)) OpenCloudSave();
+        server.AnswerWith(Status(hostile));
+        game->Confirm(button);
+        EXPECT_THAT(game->ReadNotice(), HasSubstr(hostile)) << "a tag that took effect would not be read";
+    }
+}
+
 TEST_F(AccountScreen, AfterADownloadTheScreenStandsForThatAccountAndThatGame) {
     StartRegistered();
     PlayRecord theirs = *record;

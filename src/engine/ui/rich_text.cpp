@@ -4,12 +4,15 @@
 
 #include <iterator>
 
+#include "engine/base/strings.h"
+
 namespace cinder {
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr std::string_view OPENING = "<color=";
 constexpr std::string_view CLOSING = "</color>";
+constexpr std::string_view LESS_THAN = "<lt>";
 
 // A character or a tag: the pieces between which a text may be cut.
 struct Token {
@@ -32,6 +35,9 @@ Token ReadLetter(std::string_view text) {
 }
 
 Token ReadToken(std::string_view text) {
+    if (text.starts_with(LESS_THAN)) {
+        return {Token::Kind::Letter, LESS_THAN.size(), static_cast<int>(LESS_THAN.size()), U'<'};
+    }
     if (text.starts_with(CLOSING)) return {Token::Kind::Closing, CLOSING.size(), static_cast<int>(CLOSING.size())};
     const size_t end = text.starts_with(OPENING) ? text.find('>') : std::string_view::npos;
     if (end != std::string_view::npos) {
@@ -79,6 +85,10 @@ std::vector<Letter> ParsePlainText(std::string_view text) {
 
 std::string StripTags(std::string_view text) {
     return ToUtf8(CodesOf(ParseRichText(text)));
+}
+
+std::string EscapeRichText(std::string_view text) {
+    return ReplaceAll(text, "<", LESS_THAN);
 }
 
 int CountUnits(std::string_view text) {

@@ -48,6 +48,17 @@ TEST(RichText, OnlyWellFormedColourTagsAreTags) {
     EXPECT_EQ(letters[3].color, std::nullopt);
 }
 
+TEST(RichText, EscapedTextShowsItsTagsAsLettersWithoutColour) {
+    for (const std::string_view outside : {"<color=red>x</color>", "</color><color=#0E1116>", "<lt>", "a<", "<<b>>"}) {
+        const std::string escaped = EscapeRichText(outside);
+        EXPECT_EQ(StripTags(escaped), outside);
+        EXPECT_EQ(StripTags("<color=red>" + escaped + "</color>"), outside);
+        for (const Letter& letter : ParseRichText("<color=red>" + escaped)) EXPECT_EQ(letter.color, ParseColor("red"));
+        EXPECT_EQ(FirstUnits(escaped, 3), escaped.starts_with("<") ? std::string() : escaped.substr(0, 1))
+            << "no cut inside";
+    }
+}
+
 TEST(RichText, ACutNeverFallsInsideACharacterOrATag) {
     constexpr std::string_view TEXT = "あ𠮷<color=red>b</color>";
     EXPECT_EQ(CountUnits(TEXT), 23);
