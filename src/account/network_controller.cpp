@@ -8,6 +8,7 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/device.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/rich_text.h"
 #include "rules/sheets/settings.h"
 
 namespace cinder {
@@ -120,7 +121,8 @@ void NetworkController::RequestJson(const std::string& url, std::string json, Te
         return callMethod(CONNECTION_FAILED, {});
     }
     const std::string address = Host() + Domain + url;
-    Log::Message("NetworkController.RequestJson URL:{} RequestJson:{}", address, WithoutSecrets(json));
+    // The memo is the player's own text, and the debug build shows the log as rich text.
+    Log::Message("NetworkController.RequestJson URL:{} RequestJson:{}", address, EscapeRichText(WithoutSecrets(json)));
     StartRoutine(Send(address, std::move(json), std::move(callMethod)));
 }
 
