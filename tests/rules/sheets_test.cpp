@@ -1,4 +1,5 @@
 #include "engine/base/build.h"
+#include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "rules/events/root_data.h"
@@ -9,6 +10,9 @@
 #include "rules/sheets/prefab_data.h"
 #include "rules/sheets/settings.h"
 #include "rules/sheets/version_data.h"
+#include "rules/skills/skill_data.h"
+#include "rules/units/condition_data.h"
+#include "rules/units/enemy_data.h"
 #include "support/engine/driver.h"
 #include "support/rules/rules_test.h"
 
@@ -60,6 +64,17 @@ TEST_F(Sheets, ATableRefusesASheetWithoutItsColumnsOrRowsBeforeTakingAnything) {
         {"Japanese,English\n はい,Yes", "no column ID"}};
     for (const auto& [sheet, refusal] : cases) EXPECT_EQ(LocalizeData::Instance().Refusal(Sheet(sheet)), refusal);
     EXPECT_EQ(ItemData::Instance().Refusal(Sheet("ID,Category,Stack\n Stone,0,5")), "no column Name0");
+
+    // A column that a table needs and its own sheet lacks would have every sheet from a service refused.
+    const std::pair<const SheetTable*, const char*> shipped[] = {
+        {&ItemData::Instance(), "Item"},         {&GameData::Instance(), "Game"},
+        {&LocalizeData::Instance(), "Localize"}, {&DungeonData::Instance(), "Dungeon"},
+        {&RootData::Instance(), "Root"},         {&SkillData::Instance(), "Skill"},
+        {&EnemyData::Instance(), "Enemy"},       {&ConditionData::Instance(), "Condition"}};
+    for (const auto& [table, name] : shipped) {
+        EXPECT_EQ(table->Refusal(SplitImportData(Content::Read(fmt::format("sheets/{}.csv", name)))), std::nullopt)
+            << name;
+    }
 }
 
 TEST_F(Sheets, CellsThatAreNoValueReadAsZeroOrFalse) {
