@@ -86,6 +86,12 @@ TEST_F(SkillQueue, ConditionsAddPassesByCategory) {
         Use(Hero());
         EXPECT_EQ(Hero().GetStance(StanceCode::Guard), 2 * passes) << fields;
     }
+
+    // A saved game may hold any power; each pass waits, so the use must still end.
+    Begin("categoryCode: AttackRange, useElement: [{skillCode: Guard, baseValue: 1, target: Self}]");
+    Give(Hero(), "BootUpRangeAttack 2000000000");
+    Use(Hero());
+    EXPECT_EQ(Hero().GetStance(StanceCode::Guard), 20);
 }
 
 TEST_F(SkillQueue, TheEndOfAUseWearsOffWhatItsCategoryCounts) {

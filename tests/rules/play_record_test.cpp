@@ -205,6 +205,8 @@ TEST_F(SavedGame, OneThatTheGameCouldNotRunOnIsFoundOut) {
         {"_heroRecords/0", "null", "hero"},
         {"_heroRecords/0/_deckRecord/DeckCards/0/ID", R"("Unknown")", "hero"},
         {"_heroRecords/0/_conditionRecord/_conditionStatuses/0/ID", R"("Unknown")", "hero"},
+        {"_heroRecords/0/_conditionRecord/_conditionStatuses",
+         R"([{"ID":"Guard","Power":1,"_isBoot":false},{"ID":"Guard","Power":1,"_isBoot":false}])", "hero"},
         {"_heroRecords/0/_specs", "[1]", "unreadable"},
         {"_heroRecords/0/_dealNum", "2000000000", "hero"},
         {"_heroRecords/0/_deckRecord/DealNum", "51", "hero"},

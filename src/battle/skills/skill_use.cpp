@@ -1,5 +1,7 @@
 #include "battle/skills/skill_use.h"
 
+#include <algorithm>
+
 #include "rules/skills/skill_calculator.h"
 #include "rules/units/arithmetic.h"
 #include "rules/units/percent_roll.h"
@@ -37,13 +39,18 @@ void SkillUse::PayCosts() {
 }
 
 int SkillUse::CountPasses() {
+    // Far more than play reaches. The conditions may come from a saved game with any figures, and every pass waits.
+    constexpr int MOST_PASSES = 20;
     if (params.IsCondition) return params.Boot();
     const int passes = Plus(params.Boot(), user.Query(ConditionCode::BootUpSkill));
     switch (params.CategoryCode) {
-        case CategoryCode::AttackPhysical: return Plus(passes, user.Query(ConditionCode::BootUpPhysicalAttack));
-        case CategoryCode::AttackRange: return Plus(passes, user.Query(ConditionCode::BootUpRangeAttack));
-        case CategoryCode::AttackChemical: return Plus(passes, user.Query(ConditionCode::BootUpChemicalAttack));
-        default: return passes;
+        case CategoryCode::AttackPhysical:
+            return std::min(Plus(passes, user.Query(ConditionCode::BootUpPhysicalAttack)), MOST_PASSES);
+        case CategoryCode::AttackRange:
+            return std::min(Plus(passes, user.Query(ConditionCode::BootUpRangeAttack)), MOST_PASSES);
+        case CategoryCode::AttackChemical:
+            return std::min(Plus(passes, user.Query(ConditionCode::BootUpChemicalAttack)), MOST_PASSES);
+        default: return std::min(passes, MOST_PASSES);
     }
 }
 

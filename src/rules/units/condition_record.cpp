@@ -1,5 +1,7 @@
 #include "rules/units/condition_record.h"
 
+#include <set>
+
 #include "rules/run/current_game.h"
 #include "rules/units/arithmetic.h"
 #include "rules/units/condition_data.h"
@@ -107,9 +109,12 @@ void ConditionRecord::Decease(ConditionStatus& status) const {
     status.Power = Stepped(status.Power, params.DicreaseAmount);
 }
 
+// Play keeps one entry a condition. Each entry fires on its own, so a list that repeats one could keep a battle
+// firing it for as long as the list is.
 bool ConditionRecord::IsSound() const {
-    return std::ranges::all_of(_conditionStatuses, [](const auto& status) {
-        return status && ConditionData::Instance().GetConditionParams(status->ID);
+    std::set<std::string_view> ids;
+    return std::ranges::all_of(_conditionStatuses, [&](const auto& status) {
+        return status && ConditionData::Instance().GetConditionParams(status->ID) && ids.insert(status->ID).second;
     });
 }
 
