@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <array>
@@ -33,12 +34,24 @@ bool IsHiragana(char32_t code) {
     return (code >= U'\u3041' && code <= U'\u309F') || code == U'ー';
 }
 
-// Particles and endings are written in hiragana and belong to the word before them, unless a blank or the end of a
-// sentence parts them from it.
+// The long-vowel and repetition marks are shared by scripts, but belong to the word that they end.
+UScriptCode ScriptOf(char32_t code) {
+    if (code == U'ー') return USCRIPT_KATAKANA;
+    if (code == U'々') return USCRIPT_HAN;
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(AsCharacter(code), &status);
+}
+
+// Japanese writes no spaces, so a phrase is found from its words: particles and endings are written in hiragana and
+// belong to the word before them, a counter belongs to its number, and a compound is a run of words in kanji or in
+// katakana. A blank or the end of a sentence always parts two words.
 bool JoinsWordBefore(char32_t before, std::span<const Letter> word) {
     const UChar32 character = AsCharacter(before);
-    return !u_isUWhiteSpace(character) && !u_hasBinaryProperty(character, UCHAR_TERMINAL_PUNCTUATION) &&
-           std::ranges::all_of(word, [](const Letter& letter) { return IsHiragana(letter.code); });
+    if (u_isUWhiteSpace(character) || u_hasBinaryProperty(character, UCHAR_TERMINAL_PUNCTUATION)) return false;
+    if (std::ranges::all_of(word, [](const Letter& letter) { return IsHiragana(letter.code); })) return true;
+    if (u_isdigit(character)) return true;
+    const UScriptCode script = ScriptOf(before);
+    return (script == USCRIPT_HAN || script == USCRIPT_KATAKANA) && script == ScriptOf(word.front().code);
 }
 
 // One letter and its full stop look lost on a last line of their own.

@@ -37,13 +37,16 @@ TEST(TextLayout, BreaksLinesAsEachLanguageAllows) {
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
 }
 
-// A word that fits a line is not split, nor in Japanese a word from the particles and endings after it.
+// A word that fits a line is not split, nor in Japanese a phrase: a word with its particles, a number with its
+// counter, a compound.
 TEST(TextLayout, KeepsJapaneseWordsAndPhrasesWhole) {
     const std::tuple<const char*, float, const char*, bool> cases[] = {
         {"あなたのアカウント", 6, "あなたの|アカウント|", false},
         {"敵全体にダメージ", 6, "敵全体に|ダメージ|", false},
         {"アカウントを作りますか", 7, "アカウントを|作りますか|", false},
         {"「調べる」を長押ししましょう。", 10, "「調べる」を|長押ししましょう。|", false},
+        {"戦闘中に一度だけ", 5, "戦闘中に|一度だけ|", false},
+        {"カードを1枚引く", 5, "カードを|1枚引く|", false},
         // Too long for a line, the phrase is broken between its words, and a word wherever the rules allow.
         {"長押ししましょう", 5, "長押ししま|しょう|", false},
         {"アカウント", 3, "アカウ|ント|", true},
