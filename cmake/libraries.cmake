@@ -6,5 +6,5 @@ find_package(nlohmann_json REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 libunibreak sqlite3 libcrypto libcurl)
+    sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 icu-uc sqlite3 libcrypto libcurl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/text_field.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/settings.h"
 #include "support/game/account_player.h"
@@ -90,6 +91,30 @@ TEST_F(AccountScreen, AsksBeforeItRegistersAndOnlyOnce) {
     EXPECT_FALSE(game->IsShown("AccountDialog"));
     EXPECT_FALSE(game->IsShown("FetchReport"));
     EXPECT_EQ(Trim(game->TextOf("IDText")), game->StoredId());
+}
+
+// The id is stored before it is shown, so a text that could not be shown would stop every later start.
+TEST_F(AccountScreen, ShowsAndTakesAnyIdOrMemo) {
+    constexpr std::string_view FLAGS = "🇯🇵🇺🇸";
+    Start();
+    server.AnswerWith(Status("0", fmt::format(R"({{"id":"{}"}})", FLAGS)));
+    Open();
+    game->Press("Yes");
+    game->WaitUntilShown("MainMenu");
+    EXPECT_EQ(game->StoredId(), FLAGS);
+    game->Press("MainMenu/CloseButton");
+
+    Open();
+    game->Step();
+    EXPECT_EQ(Trim(game->TextOf("IDText")), FLAGS);
+    const std::string typed = "旗🇯🇵 👍🏽👨‍👩‍👧 e\u0301 שלום";
+    game->Fill("MemoField", typed);
+    game->Step();
+    EXPECT_EQ(game->Find("MemoField").GetComponent<TextField>()->GetText(), typed);
+    OpenCloudSave();
+    game->Fill("IDField", typed);
+    game->Step();
+    EXPECT_EQ(game->Find("IDField").GetComponent<TextField>()->GetText(), typed);
 }
 
 TEST_F(AccountScreen, ARegistrationThatFailsStoresNothingAndClosesTheScreen) {

@@ -19,7 +19,7 @@
 #include "support/engine/scoped_environment.h"
 #include "support/game/game.h"
 
-// The one test of the executable itself: a real window, a real pointer and keyboard, and real time.
+// The tests of the executable itself: a real window, a real pointer and keyboard, and real time.
 namespace cinder {
 namespace {
 
@@ -185,6 +185,40 @@ TEST_F(Desktop, TheExecutableGoesFromTheTitleIntoTheDungeonWalksAndQuits) {
         << GameLog();
     EXPECT_GT(ColoursOnScreen(), 1000u);
 
+    EXPECT_TRUE(game->Stop()) << GameLog();
+    EXPECT_THAT(GameLog(), Not(HasSubstr("[Error]")));
+}
+
+// The title's settings button, and the account button of the window that it opens, which in a debug build such as
+// the tests' has more buttons.
+std::pair<Vec2, Vec2> PlacesOfAccountButtons() {
+    Game rehearsal({.isDebugBuild = true});
+    rehearsal.Boot();
+    const Vec2 settings = rehearsal.PointOn("SettingsButton");
+    rehearsal.Press("SettingsButton");
+    rehearsal.WaitUntilTappable("Account");
+    return {settings, rehearsal.PointOn("Account")};
+}
+
+// The account id is stored before it is shown, so one that could not be shown would stop every later start.
+TEST_F(Desktop, TheAccountScreenShowsAFlagStoredAsTheId) {
+    const auto [settings, account] = PlacesOfAccountButtons();
+    constexpr std::string_view FLAGS = "🇯🇵🇺🇸";
+    ASSERT_TRUE(PreferenceStore(folder / "data").SetString(ACCOUNT_ID_KEY, std::string(FLAGS)));
+    ASSERT_TRUE(StartDisplay());
+    ASSERT_TRUE(StartGame()) << GameLog();
+
+    const auto openAccount = [&] {
+        Click(settings);
+        std::this_thread::sleep_for(1s);
+        Click(account);
+    };
+    ASSERT_TRUE(Repeat(openAccount, [&] {
+        return GameLog().find(fmt::format("UniqueID: {}", FLAGS)) != std::string::npos;
+    })) << GameLog();
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(game->IsRunning()) << GameLog();
+    EXPECT_GT(ColoursOnScreen(), 100u);
     EXPECT_TRUE(game->Stop()) << GameLog();
     EXPECT_THAT(GameLog(), Not(HasSubstr("[Error]")));
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/font.h"
 
 #include <SDL_ttf.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -40,6 +41,13 @@ private:
     int _pixels = MEASURING_SIZE;
 };
 
+// Control characters, joiners, variation selectors and direction marks have no shape of their own, and the font's
+// box for one would look like a fault.
+bool IsInvisible(char32_t code) {
+    return code < U' ' || (code >= 0x7F && code <= 0x9F) ||
+           u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 float Measure(char32_t code) {
     int advance = 0;
     TTF_GlyphMetrics32(Face::At(MEASURING_SIZE, 0), code, nullptr, nullptr, nullptr, nullptr, &advance);
@@ -53,14 +61,14 @@ bool HasGlyph(char32_t code) {
 }
 
 float GlyphAdvance(char32_t code) {
-    if (code < U' ') return 0;
+    if (IsInvisible(code)) return 0;
     static std::unordered_map<char32_t, float> advances;
     const auto found = advances.find(code);
     return found != advances.end() ? found->second : advances[code] = Measure(code);
 }
 
 GlyphBitmap RasterizeGlyph(char32_t code, int pixels, int outline) {
-    if (code <= U' ') return {};
+    if (code == U' ' || IsInvisible(code)) return {};
     TTF_Font* font = Face::At(pixels, outline);
     int left = 0;
     int top = 0;

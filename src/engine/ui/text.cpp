@@ -45,12 +45,15 @@ const TextLayout& Text::LayoutIn(Vec2 rectSize) {
                     FitHeight || rectSize.y <= 0 ? UNBOUNDED : rectSize.y);
     const Constraints constraints{room, Size, MinSize, LineSpacing, Wrap};
     if (_laidOutFor == constraints) return _layout;
-    if (!_laidOutFor) _letters = Parse();
+    if (!_laidOutFor) {
+        _letters = Parse();
+        _breaks = FindLineBreaks(_letters);
+    }
     _laidOutFor = constraints;
 
     const float smallest = MinSize > 0 ? std::min(MinSize, Size) : Size;
     for (float size = Size;; size = std::max(size - SHRINK_STEP, smallest)) {
-        _layout = LayOutText(_letters, size, LineSpacing, Wrap ? room.x : UNBOUNDED);
+        _layout = LayOutText(_letters, _breaks, size, LineSpacing, Wrap ? room.x : UNBOUNDED);
         if (size <= smallest || (Fits(_layout, room) && !_layout.splitsWord)) return _layout;
     }
 }

@@ -74,6 +74,7 @@ private:
     int _shownUnits = std::numeric_limits<int>::max();
 
     std::vector<Letter> _letters;
+    std::vector<LineBreak> _breaks;
     TextLayout _layout;
     std::optional<Constraints> _laidOutFor;
 };

@@ -1,9 +1,15 @@
 #include "engine/ui/text_layout.h"
 
-#include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <span>
 
+#include "engine/base/log.h"
 #include "engine/ui/font.h"
 
 namespace cinder {
@@ -13,50 +19,163 @@ namespace {
 constexpr float LINE_BOX = 1.2f;
 // Forgives rounding, so that a text fits the width it was measured at.
 constexpr float SLACK = 0.05f;
-// The standard rules let these begin a line; Japanese typesetting does not.
-constexpr std::u32string_view NEVER_FIRST = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー〜～…‥";
+constexpr char32_t REPLACEMENT = 0xFFFD;
 
 bool IsBlank(char32_t code) {
     return code <= U' ' || code == U'\u3000';
 }
 
-// Japanese may break anywhere, but one letter and its full stop look lost on a last line of their own.
-bool BeginsLoneEnding(const std::vector<utf32_t>& codes, size_t index) {
-    const size_t end = index + 2;
-    return end <= codes.size() && codes[end - 1] == U'。' && (end == codes.size() || codes[end] == U'\n');
+// A letter that reached us without being checked may be no character at all.
+UChar32 AsCharacter(char32_t code) {
+    return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? REPLACEMENT : static_cast<UChar32>(code);
 }
 
-// For each letter, whether a line may end after it.
-std::vector<bool> FindBreaks(const std::vector<Letter>& letters) {
-    [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
-    std::vector<utf32_t> codes;
-    for (const Letter& letter : letters) codes.push_back(letter.code);
-    std::vector<char> verdicts(codes.size());
-    if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "", verdicts.data());
+bool IsHiragana(char32_t code) {
+    return (code >= U'\u3041' && code <= U'\u309F') || code == U'ー';
+}
 
-    std::vector<bool> breaks(codes.size());
-    for (size_t i = 0; i + 1 < codes.size(); ++i) {
-        const bool staysWithNext = !IsBlank(codes[i]) && (NEVER_FIRST.find(codes[i + 1]) != std::u32string_view::npos ||
-                                                          BeginsLoneEnding(codes, i + 1));
-        breaks[i] = verdicts[i] <= LINEBREAK_ALLOWBREAK && !staysWithNext;
+// The long-vowel and repetition marks are shared by scripts, but belong to the word that they end.
+UScriptCode ScriptOf(char32_t code) {
+    if (code == U'ー') return USCRIPT_KATAKANA;
+    if (code == U'々') return USCRIPT_HAN;
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(AsCharacter(code), &status);
+}
+
+// Japanese writes no spaces, so a phrase is found from its words: particles and endings are written in hiragana and
+// belong to the word before them, a counter belongs to its number, and a compound is a run of words in kanji or in
+// katakana. A blank or the end of a sentence always parts two words.
+bool JoinsWordBefore(char32_t before, std::span<const Letter> word) {
+    const UChar32 character = AsCharacter(before);
+    if (u_isUWhiteSpace(character) || u_hasBinaryProperty(character, UCHAR_TERMINAL_PUNCTUATION)) return false;
+    if (std::ranges::all_of(word, [](const Letter& letter) { return IsHiragana(letter.code); })) return true;
+    if (u_isdigit(character)) return true;
+    const UScriptCode script = ScriptOf(before);
+    return (script == USCRIPT_HAN || script == USCRIPT_KATAKANA) && script == ScriptOf(word.front().code);
+}
+
+// One letter and its full stop look lost on a last line of their own.
+bool BeginsLoneEnding(const std::vector<Letter>& letters, size_t index) {
+    const size_t end = index + 2;
+    return end <= letters.size() && letters[end - 1].code == U'。' &&
+           (end == letters.size() || letters[end].code == U'\n');
+}
+
+// Making an iterator costs far more than a layout, so each is made once and reused. They keep no state between
+// texts, and the game lays text out on one thread.
+class Breaker {
+public:
+    static Breaker& Instance() {
+        static Breaker breaker;
+        return breaker;
     }
-    return breaks;
+
+    std::vector<LineBreak> Find(const std::vector<Letter>& letters) {
+        std::vector<LineBreak> breaks(letters.size(), _lines ? LineBreak::Never : LineBreak::InsideWord);
+        if (!_lines || letters.empty()) return breaks;
+        Read(letters);
+        _lines->setText(_text);
+        for (int32_t at = _lines->following(0); at != icu::BreakIterator::DONE; at = _lines->next()) {
+            if (_letterAt[at] > 0) breaks[_letterAt[at] - 1] = LineBreak::InsideWord;
+        }
+
+        _words->setText(_text);
+        size_t wordBegin = 0;
+        for (int32_t at = _words->following(0); at != icu::BreakIterator::DONE; at = _words->next()) {
+            if (_letterAt[at] < 0) continue;
+            const auto wordEnd = static_cast<size_t>(_letterAt[at]);
+            if (wordBegin > 0 && breaks[wordBegin - 1] != LineBreak::Never) {
+                const std::span word(letters.begin() + static_cast<ptrdiff_t>(wordBegin), wordEnd - wordBegin);
+                breaks[wordBegin - 1] = JoinsWordBefore(letters[wordBegin - 1].code, word) ? LineBreak::BetweenWords
+                                                                                           : LineBreak::BetweenPhrases;
+            }
+            wordBegin = wordEnd;
+        }
+        return breaks;
+    }
+
+private:
+    Breaker() {
+        UErrorCode status = U_ZERO_ERROR;
+        // One set of rules serves every text, since a Japanese name may stand in an English one. The strict Japanese
+        // rules keep small kana and the long-vowel mark from starting a line, and break English as the general rules
+        // do. The Japanese word rules find Japanese words by dictionary, and others as the general rules do.
+        _lines.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict"), status));
+        _words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+        if (U_FAILURE(status)) {
+            Log::Warning("The rules for breaking lines cannot be loaded ({}): lines break anywhere",
+                         u_errorName(status));
+            _lines.reset();
+            _words.reset();
+        }
+    }
+
+    // Puts the letters in _text, and notes which letter begins at each of its code units.
+    void Read(const std::vector<Letter>& letters) {
+        _text.remove();
+        _letterAt.clear();
+        for (size_t i = 0; i < letters.size(); ++i) {
+            _letterAt.resize(static_cast<size_t>(_text.length()), -1);
+            _letterAt.push_back(static_cast<int32_t>(i));
+            _text.append(AsCharacter(letters[i].code));
+        }
+        _letterAt.resize(static_cast<size_t>(_text.length()), -1);
+        _letterAt.push_back(static_cast<int32_t>(letters.size()));
+    }
+
+    std::unique_ptr<icu::BreakIterator> _lines;
+    std::unique_ptr<icu::BreakIterator> _words;
+    // The iterators read it in place, so it lives as long as they do.
+    icu::UnicodeString _text;
+    std::vector<int32_t> _letterAt;
+};
+
+// The width of the letters from `from` up to the next break of that kind or better, without the blanks at its end.
+float PieceWidth(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, size_t from, LineBreak kind,
+                 float fontSize) {
+    float pen = 0;
+    float width = 0;
+    for (size_t i = from; i < letters.size(); ++i) {
+        pen += GlyphAdvance(letters[i].code) * fontSize;
+        if (!IsBlank(letters[i].code)) width = pen;
+        if (breaks[i] >= kind || letters[i].code == U'\n') break;
+    }
+    return width;
 }
 
 // The longest line from `begin`, with the line feed that ends it. It takes one letter even if that does not fit.
-TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<bool>& breaks, size_t begin,
+TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, size_t begin,
                           float fontSize, float width) {
     TextLayout::Line line{begin, begin, 0};
-    TextLayout::Line toLastBreak = line;
+    // The longest line so far that ends at a break of each kind or better.
+    std::array<TextLayout::Line, 4> toLastBreak;
+    toLastBreak.fill(line);
+    const auto lastBreak = [&toLastBreak](LineBreak kind) -> TextLayout::Line& {
+        return toLastBreak[static_cast<size_t>(kind)];
+    };
+
     float pen = 0;
     while (line.end < letters.size()) {
         const char32_t code = letters[line.end].code;
         pen += GlyphAdvance(code) * fontSize;
         if (!IsBlank(code)) {
-            if (pen > width + SLACK && line.end > begin) return toLastBreak.end > begin ? toLastBreak : line;
+            if (pen > width + SLACK && line.end > begin) {
+                // The piece that does not fit goes to the next line whole if it fits a line of its own.
+                for (const LineBreak kind : {LineBreak::BetweenPhrases, LineBreak::BetweenWords}) {
+                    const TextLayout::Line& shorter = lastBreak(kind);
+                    if (shorter.end > begin &&
+                        PieceWidth(letters, breaks, shorter.end, kind, fontSize) <= width + SLACK) {
+                        return shorter;
+                    }
+                }
+                return lastBreak(LineBreak::InsideWord).end > begin ? lastBreak(LineBreak::InsideWord) : line;
+            }
             line.width = pen;
         }
-        if (breaks[line.end++]) toLastBreak = line;
+        const LineBreak kind = breaks[line.end++];
+        for (auto worse = static_cast<size_t>(LineBreak::InsideWord); worse <= static_cast<size_t>(kind); ++worse) {
+            toLastBreak[worse] = line;
+        }
         if (code == U'\n') break;
     }
     return line;
@@ -64,18 +183,30 @@ TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<
 
 }  // namespace
 
-TextLayout LayOutText(const std::vector<Letter>& letters, float fontSize, float lineSpacing, float width) {
-    const std::vector<bool> breaks = FindBreaks(letters);
+std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
+    std::vector<LineBreak> breaks = Breaker::Instance().Find(letters);
+    for (size_t i = 0; i + 1 < letters.size(); ++i) {
+        if (!IsBlank(letters[i].code) && BeginsLoneEnding(letters, i + 1)) breaks[i] = LineBreak::Never;
+    }
+    return breaks;
+}
+
+TextLayout LayOutText(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float fontSize,
+                      float lineSpacing, float width) {
     TextLayout layout{.fontSize = fontSize, .lineHeight = fontSize * lineSpacing};
     for (size_t begin = 0; begin < letters.size();) {
         const TextLayout::Line& line = layout.lines.emplace_back(TakeLine(letters, breaks, begin, fontSize, width));
         layout.size.x = std::max(layout.size.x, line.width);
-        layout.splitsWord |= line.end < letters.size() && !breaks[line.end - 1];
+        layout.splitsWord |= line.end < letters.size() && breaks[line.end - 1] < LineBreak::BetweenWords;
         begin = line.end;
     }
     if (letters.empty() || letters.back().code == U'\n') layout.lines.push_back({letters.size(), letters.size(), 0});
     layout.size.y = static_cast<float>(layout.lines.size() - 1) * layout.lineHeight + fontSize * LINE_BOX;
     return layout;
+}
+
+TextLayout LayOutText(const std::vector<Letter>& letters, float fontSize, float lineSpacing, float width) {
+    return LayOutText(letters, FindLineBreaks(letters), fontSize, lineSpacing, width);
 }
 
 }  // namespace cinder

@@ -4,6 +4,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace cinder {
 namespace {
@@ -72,6 +73,25 @@ TEST_F(Drawing, ALetterIsCentredInItsOutline) {
         EXPECT_NEAR(letter.min[axis] - outline.min[axis], 20, 3);
         EXPECT_NEAR(outline.max[axis] - letter.max[axis], 20, 3);
     }
+}
+
+// Letters that the font lacks show as its own box; control characters show nothing at all.
+TEST_F(Drawing, AnyTextDrawsAndControlCharactersLeaveNoMark) {
+    Object& canvas = Show(R"(
+  - {name: Strange, position: [0, 600], size: [1000, 600]}
+  - {name: Controls, size: 400, Text: {size: 200, color: '#0F0'}}
+)");
+    canvas.Find("Controls")->GetComponent<Text>()->SetText("\x01\t\x7F\u0085\u009F\x1B");
+    const char* const texts[] = {"旗🇯🇵🇺🇸 flag", "👍🏽👨‍👩‍👧 e\u0301 か\u3099", "שלום مرحبا",
+                                 "bad \xFF\xC0\xED\xA0\x80 bytes"};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        Object& line = Object::Create("Line", canvas.Find("Strange"));
+        line.size = {1000, 150};
+        line.position.y = 225 - 150 * static_cast<float>(i);
+        line.AddComponent<Text>().SetText(texts[i]);
+    }
+    Draw();
+    EXPECT_EQ(BoxOf("040").min.x, 1000);
 }
 
 TEST_F(Drawing, IconsTextsAndColoursShareADrawCallEvenAfterTheAtlasOverflowed) {

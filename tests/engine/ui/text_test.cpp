@@ -23,10 +23,11 @@ TEST(TextLayout, BreaksLinesAsEachLanguageAllows) {
         {"one two three", 4.5f, "one two |three|"},
         {"<color=red>one</color> two", 4.5f, "one two|"},
         {"mmmmm", 2.2f, "mm|mm|m|"},
-        {"あいうえお", 3, "あいう|えお|"},
-        {"あいう。え", 3, "あい|う。え|"},
+        {"well-known", 4, "well-|known|"},
+        {"あいうえお", 3, "あい|うえお|"},
+        {"あいう。え", 3, "あ|いう。|え|"},
         {"あい「う」", 3, "あい|「う」|"},
-        {"あいうえお。\nか", 4, "あいう|えお。\n|か|"},
+        {"あいうえお。\nか", 4, "あい|うえお。\n|か|"},
         {"あいちょうスープ", 3, "あい|ちょう|スープ|"},
         {"あいスープ", 3, "あい|スープ|"},
         {"a\n\nb\n", 9, "a\n|\n|b\n||"},
@@ -34,6 +35,66 @@ TEST(TextLayout, BreaksLinesAsEachLanguageAllows) {
         {"", 3, "|"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
+}
+
+// A word that fits a line is not split, nor in Japanese a phrase: a word with its particles, a number with its
+// counter, a compound.
+TEST(TextLayout, KeepsJapaneseWordsAndPhrasesWhole) {
+    const std::tuple<const char*, float, const char*, bool> cases[] = {
+        {"あなたのアカウント", 6, "あなたの|アカウント|", false},
+        {"敵全体にダメージ", 6, "敵全体に|ダメージ|", false},
+        {"アカウントを作りますか", 7, "アカウントを|作りますか|", false},
+        {"「調べる」を長押ししましょう。", 10, "「調べる」を|長押ししましょう。|", false},
+        {"戦闘中に一度だけ", 5, "戦闘中に|一度だけ|", false},
+        {"カードを1枚引く", 5, "カードを|1枚引く|", false},
+        // Too long for a line, the phrase is broken between its words, and a word wherever the rules allow.
+        {"長押ししましょう", 5, "長押ししま|しょう|", false},
+        {"アカウント", 3, "アカウ|ント|", true},
+    };
+    for (const auto& [text, width, lines, splitsWord] : cases) {
+        EXPECT_EQ(Wrapped(text, width), lines);
+        EXPECT_EQ(LayOutText(ParseRichText(text), 10, 1, width * 10).splitsWord, splitsWord) << text;
+    }
+}
+
+// What players type, sheets hold and servers answer, in both languages, by kind.
+constexpr std::string_view OUTSIDE_TEXTS[] = {
+    "🇯🇵🇺🇸",                                                // flags
+    "日本🇯🇵の旗",                                          //
+    "flags 🇯🇵 and 🇺🇸",                                     //
+    "👍🏽👨‍👩‍👧 よろしく",             // skin tones and joiners
+    "thumbs 👍🏽 family 👨‍👩‍👧",           //
+    "e\u0301te\u0301 か\u3099き\u309A",                    // combining marks
+    "Z\u0337\u0322\u0349a\u0338l\u0336g\u0335o\u0334",     //
+    "שלום עולם",                                           // right to left
+    "abc שלום 123 مرحبا あ",                               //
+    "a\tb\rc\x01\x7F\u0085\u2028d\u200Be\uFEFF",           // control and format characters
+    "\x1B[31mあ\x1B[0m",                                   //
+    "a\xFF\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80z\xE3\x81",  // not UTF-8
+};
+
+TEST(TextLayout, LaysOutWhateverComesFromOutside) {
+    for (const std::string_view text : OUTSIDE_TEXTS) {
+        const std::vector<Letter> letters = ParseRichText(text);
+        for (const float width : {0.1f, 2.5f, 1e6f}) {
+            size_t laidOut = 0;
+            for (const TextLayout::Line& line : LayOutText(letters, 10, 1, width * 10).lines) {
+                EXPECT_EQ(line.begin, laidOut) << text;
+                EXPECT_TRUE(line.end > line.begin || line.end == letters.size()) << text;
+                laidOut = line.end;
+            }
+            EXPECT_EQ(laidOut, letters.size()) << text;
+        }
+    }
+
+    // The letters that make one picture stay on one line when it has room for them.
+    const std::pair<const char*, const char*> cases[] = {
+        {"🇯🇵🇺🇸", "🇯🇵|🇺🇸|"},
+        {"👍🏽👍🏽", "👍🏽|👍🏽|"},
+        {"👨‍👩👨‍👩", "👨‍👩|👨‍👩|"},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Wrapped(text, 2.5f), lines);
+    EXPECT_EQ(StripTags("a\xED\xA0\x80\xF4\x90\x80\x80"), "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
 }
 
 TEST(RichText, OnlyWellFormedColourTagsAreTags) {

@@ -14,6 +14,13 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The leak checker guesses the size of a thread's dynamically loaded thread-local block from the bytes before it. Where
+// the graphics driver's block happens to start just past a page boundary, it reads an absurd size and crashes. Which
+// test meets that depends only on where the allocator puts things, so the guessing is turned off.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace cinder {
