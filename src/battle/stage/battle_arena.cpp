@@ -32,6 +32,10 @@ void BattleArena::ShowEnemy(const BattleRecord::Enemies& enemyRecords) {
         std::ranges::any_of(enemyRecords, [](const auto& monster) { return monster->PositionNo > 2; });
     const auto& places = needsFour ? EnemyObjectForFour : EnemyObjectForThree;
     const auto& panels = needsFour ? EnemyStatuses1 : EnemyStatuses0;
+    // A boss's retinue has places of its own.
+    const bool isCrowded = enemyRecords.size() >= 3 && std::ranges::none_of(enemyRecords, [](const auto& monster) {
+                               return monster->EnemyParams().IsBoss();
+                           });
 
     for (const std::shared_ptr<EnemyRecord>& monster : enemyRecords) {
         UnitStatusController& panel = *panels.at(monster->PositionNo);
@@ -44,6 +48,7 @@ void BattleArena::ShowEnemy(const BattleRecord::Enemies& enemyRecords) {
         if (!kind.EnemyPrefab()) continue;
         auto& model = Instantiate<EnemyController>(kind.EnemyPrefab(), places.at(monster->PositionNo).Get());
         model.GetObject().position = {0, model.BattlePositionY(), 0};
+        if (isCrowded) model.GetObject().scale *= _crowdScale;
         model.SetEnemyRecord(monster);
         monster->SetEnemyController(&model);
         if (!monster->IsStanding()) model.Dead();

@@ -24,7 +24,7 @@ public:
     Object& Camera() const { return *_camera; }
 
     CINDER_FIELDS(_camera, _background_Dungeon, _background_Field, _wallObjects, _surroundings, _wallPrefab,
-                  EnemyObjectForThree, EnemyObjectForFour, EnemyStatuses0, EnemyStatuses1, _headroom);
+                  EnemyObjectForThree, EnemyObjectForFour, EnemyStatuses0, EnemyStatuses1, _headroom, _crowdScale);
 
 private:
     struct OverheadPanel {
@@ -49,6 +49,8 @@ private:
     std::vector<Handle<UnitStatusController>> EnemyStatuses1;
     // The most by which a monster is taken to rise above its centre.
     float _headroom = 0;
+    // The size of a monster in a row of three or four, where neighbours stand closer than wings and legs reach.
+    float _crowdScale = 1;
 
     std::vector<OverheadPanel> _overheadPanels;
 };
