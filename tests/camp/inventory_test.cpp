@@ -72,6 +72,26 @@ TEST_F(Inventory, MedicinesCureTheirOwnAilmentsAndADrinkLeavesItsBottle) {
     EXPECT_EQ(Carried(), "Tea 1, EmptyBottle 1");
 }
 
+TEST_F(Inventory, ADrinkWhoseBottleFindsNoRoomIsRefusedUntouched) {
+    Give("WaterBottle", 2);
+    FillBag();
+    Meter(Thirst) = 40;
+    OpenOn("BagTab");
+    Choose("WaterBottle");
+    Press("Eat");
+    EXPECT_TRUE(Says("BagIsFull_INFO"));
+    EXPECT_EQ(Meter(Thirst), 40);
+    EXPECT_EQ(Carried(), "WaterBottle 2");
+
+    // The last unit of a stack leaves its slot to the bottle.
+    Press("Dialog/Dismiss");
+    CurrentGame::Bag().RemoveItemInBag("WaterBottle");
+    Choose("WaterBottle");
+    Press("Eat");
+    EXPECT_EQ(Meter(Thirst), 70);
+    EXPECT_EQ(Carried(), "EmptyBottle 1");
+}
+
 TEST_F(Inventory, EquippingSwapsWithTheChosenSlot) {
     Give("Sword", 2);
     Give("Stone");

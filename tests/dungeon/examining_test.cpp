@@ -234,6 +234,21 @@ TEST_F(Examining, ALadderTellsItsPromisesAndKeepsThem) {
     EXPECT_EQ(Map().DungeonID(), "Dungeon02");
 }
 
+class ExaminingInJapanese : public DungeonTest {
+protected:
+    ExaminingInJapanese() : DungeonTest({.engine = {.language = SystemLanguage::Japanese}}) {}
+};
+
+TEST_F(ExaminingInJapanese, ALaddersListUsesTheJapaneseComma) {
+    LadderRecord ladder(1);
+    ladder.Bonfire = ladder.Bed = true;
+    Draw("@");
+    Map().SetGridLadderNo({0, 0}, 1, ladder);
+    Enter();
+    Examine();
+    EXPECT_EQ(game.TextOf("Summary"), "燃える焚き火、寝床、そして暗闇。");
+}
+
 TEST_F(Examining, AfterAnEndingTheStartBagOffersAnotherRoute) {
     GameManager::PlayRecord().AddEnding(RootEventCode::A);
     Enter();

@@ -12,6 +12,7 @@
 
 #include "core/data/store_keys.h"
 #include "engine/base/json.h"
+#include "engine/base/screen.h"
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
@@ -146,6 +147,23 @@ protected:
 
     std::string GameLog() const { return Contents(folder / "log"); }
 
+    static std::string WindowSize() {
+        const std::string& title = Settings::Current().productName;
+        const std::string command = fmt::format("xdotool search --onlyvisible --name '^{}$' getwindowgeometry", title);
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
+            pclose(pipe);
+        }
+        const size_t at = output.find("Geometry: ");
+        return at == std::string::npos ? "" : output.substr(at + 10, output.find('\n', at) - at - 10);
+    }
+    // Presses a button at its place in a window of that size, where the game would draw it.
+    static void ClickInWindowOf(Vec2 windowSize, Vec2 pixel) {
+        OnWindow(fmt::format("mousemove --window %1 {:.0f} {:.0f} mousedown 1 sleep 0.1 mouseup 1", pixel.x,
+                             windowSize.y - pixel.y));
+    }
+
     TempFolder folder;
     std::optional<Process> server;
     std::optional<ScopedEnvironment> display;
@@ -159,6 +177,50 @@ Vec2 PlaceOfAgreeButton() {
     rehearsal.WaitUntilTappable("Agree");
     return rehearsal.PointOn("Agree");
 }
+
+// The pixel, from the lower left, at which a button of the title's settings window stands in a window of that size.
+Vec2 PlaceOfSetting(Vec2 windowSize, std::string_view button) {
+    // The executable is built as the tests are, and a debug build shows the developer tools in the same window.
+#ifdef NDEBUG
+    constexpr bool IS_DEBUG_BUILD = false;
+#else
+    constexpr bool IS_DEBUG_BUILD = true;
+#endif
+    Game rehearsal({.engine = {.windowSize = windowSize}, .isDebugBuild = IS_DEBUG_BUILD});
+    rehearsal.Boot();
+    rehearsal.WaitUntilTappable("TouchArea");
+    rehearsal.PressKey(Key::Escape);
+    // The rows above it are all there once the game has loaded.
+    rehearsal.WaitUntilTappable("Account");
+    return Screen::Viewport().min + rehearsal.PointOn(button) * Screen::PixelsPerUnit();
+}
+
+// Full screen is only asked for: a window manager carries it out, and without one the game must do it itself. Either
+// way the game lays itself out for the size that the window really has.
+class FullScreen : public Desktop, public testing::WithParamInterface<bool> {};
+
+TEST_P(FullScreen, FillsTheDisplayAndGoesBackToTheWindow) {
+    const Vec2 display{600, 1100}, window{1080 * SCALE, 1920 * SCALE};
+    const Vec2 fullScreen = PlaceOfSetting(window, "FullScreen"), windowed = PlaceOfSetting(display, "Windowed");
+    const Vec2 agree = PlaceOfAgreeButton();
+    ASSERT_TRUE(StartDisplay());
+    std::optional<Process> manager;
+    if (GetParam()) manager.emplace("openbox");
+    ASSERT_TRUE(StartGame()) << GameLog();
+    ASSERT_TRUE(Repeat([&] { Click(agree); }, HasSaved(&PlayRecord::PrivacyPolicy))) << GameLog();
+
+    // Pressed twice, the key would close the settings again, so it waits for the title to have settled.
+    std::this_thread::sleep_for(3s);
+    Press("Escape");
+    ASSERT_TRUE(Repeat([&] { ClickInWindowOf(window, fullScreen); }, [] { return WindowSize() == "600x1100"; }))
+        << GameLog();
+    EXPECT_TRUE(Repeat([&] { ClickInWindowOf(display, windowed); }, [] { return WindowSize() == "270x480"; }))
+        << WindowSize();
+    EXPECT_TRUE(game->Stop()) << GameLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowManager, FullScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "UnderAWindowManager" : "OnABareServer"; });
 
 TEST_F(Desktop, TheExecutableGoesFromTheTitleIntoTheDungeonWalksAndQuits) {
     const Vec2 agree = PlaceOfAgreeButton();

@@ -113,6 +113,22 @@ TEST_F(RunLoop, TheDungeonsHelpPagesPointAtControlsAndLeaveThemClear) {
     EXPECT_FALSE(game->IsShown("Tutorial"));
 }
 
+TEST_F(RunLoop, TheRestingPageKeepsOffTheLargeMapAndGoesAtATouch) {
+    BeginRun();
+    Play().TutorialList.clear();
+    ShowTutorial(TutorialType::Survive4);
+    game->Wait(0.5f);
+    game->PressKey(Key::M);
+    game->WaitUntilShown("LargeMap", 1);
+    EXPECT_FALSE(game->IsShown("Survive4Page"));
+    game->PressKey(Key::Escape);
+    game->WaitUntilGone("LargeMap", 1);
+    EXPECT_TRUE(game->IsShown("Survive4Page"));
+
+    game->Tap("Survive4Page/Bubble");
+    EXPECT_FALSE(game->IsShown("Tutorial"));
+}
+
 TEST_F(RunLoop, ABattleResumesFromTheTitleAndGivingUpInTheMonstersTurnLeavesTheNewRunUntouched) {
     BeginRun();
     Play().Soul = 100;

@@ -4,6 +4,7 @@
 
 #include "core/hub/game_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/ui/geometry.h"
 #include "rules/floors/dungeon_data.h"
 #include "rules/run/team_record.h"
@@ -32,6 +33,7 @@ void BattleArena::ShowEnemy(const BattleRecord::Enemies& enemyRecords) {
         std::ranges::any_of(enemyRecords, [](const auto& monster) { return monster->PositionNo > 2; });
     const auto& places = needsFour ? EnemyObjectForFour : EnemyObjectForThree;
     const auto& panels = needsFour ? EnemyStatuses1 : EnemyStatuses0;
+    std::vector<EnemyController*> row;
 
     for (const std::shared_ptr<EnemyRecord>& monster : enemyRecords) {
         UnitStatusController& panel = *panels.at(monster->PositionNo);
@@ -48,7 +50,50 @@ void BattleArena::ShowEnemy(const BattleRecord::Enemies& enemyRecords) {
         monster->SetEnemyController(&model);
         if (!monster->IsStanding()) model.Dead();
         if (!kind.IsBoss()) _overheadPanels.push_back({&model, &panel.GetObject()});
+        row.push_back(&model);
     }
+    // A boss and its retinue have places of their own.
+    const bool hasBoss =
+        std::ranges::any_of(enemyRecords, [](const auto& monster) { return monster->EnemyParams().IsBoss(); });
+    if (!hasBoss) FitRow(std::move(row));
+}
+
+void BattleArena::FitRow(std::vector<EnemyController*> row) const {
+    const cinder::Camera& camera = *_camera->GetComponent<cinder::Camera>();
+    struct Reach {
+        float origin, left, right;
+    };
+    // Across the screen, in the pose that the model was made in: its wings spread and its legs apart.
+    const auto reachOf = [&](const EnemyController* model) {
+        const float origin = camera.WorldToScreen(model->GetObject().WorldPosition()).x;
+        Reach reach{origin, origin, origin};
+        for (const Mesh* mesh : model->GetObject().GetComponentsInChildren<Mesh>()) {
+            if (!mesh->Shapes.geometry) continue;
+            const glm::mat4 world = mesh->GetObject().WorldMatrix();
+            for (const Geometry::Part& part : mesh->Shapes.geometry->parts) {
+                for (const Facet& facet : part.facets) {
+                    for (const Facet::Corner& corner : facet.corners) {
+                        const float x = camera.WorldToScreen(Vec3(world * glm::vec4(corner.position, 1))).x;
+                        reach.left = std::min(reach.left, x);
+                        reach.right = std::max(reach.right, x);
+                    }
+                }
+            }
+        }
+        return reach;
+    };
+    std::vector<Reach> reaches;
+    std::ranges::transform(row, std::back_inserter(reaches), reachOf);
+    std::ranges::sort(reaches, {}, &Reach::origin);
+
+    float scale = 1;
+    for (size_t at = 1; at < reaches.size(); ++at) {
+        const Reach& left = reaches[at - 1];
+        const Reach& right = reaches[at];
+        const float reach = (left.right - left.origin) + (right.origin - right.left);
+        if (reach > 0) scale = std::min(scale, (right.origin - left.origin - _rowGap) / reach);
+    }
+    for (EnemyController* model : row) model->GetObject().scale *= scale;
 }
 
 // A panel sinks from its place at the top until it stands just over its monster. A boss's stays up there.

@@ -24,7 +24,7 @@ public:
     Object& Camera() const { return *_camera; }
 
     CINDER_FIELDS(_camera, _background_Dungeon, _background_Field, _wallObjects, _surroundings, _wallPrefab,
-                  EnemyObjectForThree, EnemyObjectForFour, EnemyStatuses0, EnemyStatuses1, _headroom);
+                  EnemyObjectForThree, EnemyObjectForFour, EnemyStatuses0, EnemyStatuses1, _headroom, _rowGap);
 
 private:
     struct OverheadPanel {
@@ -33,6 +33,8 @@ private:
     };
 
     void LateUpdate() override;
+    // Wings and legs may reach into the next place: such a row stands smaller, just enough to leave the gap.
+    void FitRow(std::vector<EnemyController*> row) const;
 
     Handle<Object> _camera;
     Handle<Object> _background_Dungeon;
@@ -49,6 +51,8 @@ private:
     std::vector<Handle<UnitStatusController>> EnemyStatuses1;
     // The most by which a monster is taken to rise above its centre.
     float _headroom = 0;
+    // Canvas units left clear between the reaches of two neighbours.
+    float _rowGap = 0;
 
     std::vector<OverheadPanel> _overheadPanels;
 };

@@ -124,6 +124,7 @@ void ItemContentController::ShowFigures(const EquipmentElement& equipment) {
 void ItemContentController::TouchUse() {
     const ItemParams* item = ItemIn(_selectRecord);
     if (!item || !IsMedicine(*item)) return;
+    if (!HasRoomToUseUpOne(*_selectRecord)) return RefuseForFullBag();
     CurrentGame::PlaySE("Cure");
     Cure(*item);
     FinishConsuming();
@@ -132,6 +133,8 @@ void ItemContentController::TouchUse() {
 void ItemContentController::TouchEat() {
     const ItemParams* item = ItemIn(_selectRecord);
     if (!item) return;
+    // Refused before anything is drunk, as bottling at water is.
+    if (!HasRoomToUseUpOne(*_selectRecord)) return RefuseForFullBag();
     Nourish(*item);
     if (IsMedicine(*item)) return TouchUse();
     FinishConsuming();

@@ -71,6 +71,13 @@ void UseUpOne(ItemRecord& item) {
     if (leavesBottle) CurrentGame::Bag().AddInBag(ItemRecord(EMPTY_BOTTLE, 1), BagRecord::WITH_POPUP);
 }
 
+bool HasRoomToUseUpOne(const ItemRecord& item) {
+    if (item.Index() < 0 || !item.ItemParams()->FoodElement.Bottle()) return true;
+    TrialBag trial;
+    trial.Remove(item.ID);
+    return trial.Add(EMPTY_BOTTLE);
+}
+
 bool Equip(const ItemRecord& item) {
     ItemPtr* slot = FindBagSlotOf(item);
     if (!slot) return false;

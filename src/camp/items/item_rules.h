@@ -18,6 +18,9 @@ void Cure(const ItemParams& medicine);
 void Nourish(const ItemParams& food);
 // Takes a unit off a find, or out of the bag. Only one from the bag leaves its bottle.
 void UseUpOne(ItemRecord& item);
+// Whether the bottle that using up one unit leaves would find room: otherwise it would be lost, although the
+// drink's text promises it back.
+bool HasRoomToUseUpOne(const ItemRecord& item);
 
 // Puts on one unit from the bag: of that very stack, or else of the first of its kind. What was worn takes the
 // emptied slot; when units stay behind in it, that needs room elsewhere.

@@ -31,7 +31,7 @@ public:
     void ShowTargetMark(Cell goal);
     void HideTargetMark();
 
-    bool IsMapping() const { return _isMapping; }
+    bool IsMapping() const override { return _isMapping; }
     void TouchMapping() override { SetLarge(true); }
     void TouchMappingBackGround() override { SetLarge(false); }
 

@@ -47,7 +47,7 @@ std::string CanvasLadder::Summary() const {
     };
     std::string summary;
     for (const auto& [isPromised, key] : promises) {
-        if (isPromised) summary += LocalizeData::GetLocalize(key) + ", ";
+        if (isPromised) summary += LocalizeData::GetLocalize(key) + std::string(LocalizeData::ListSeparator());
     }
     return _ladderInfo.empty() ? summary : summary + LocalizeData::GetLocalize(_ladderInfo);
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/backend.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/x_window.h"
 
 namespace cinder {
 namespace {
@@ -48,21 +49,55 @@ public:
     }
 
     void SetFullScreen(bool isFullScreen) override {
+        // Without a window manager, nobody would carry out the request, yet SDL would report the display's size.
+        const bool isOwnWay = isFullScreen ? !x_window::HasWindowManager(_window.Get()) : _windowedBounds.has_value();
+        if (isOwnWay) return isFullScreen ? CoverDisplay() : RestoreWindow();
         if (SDL_SetWindowFullscreen(_window.Get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
             Log::Warning("The window's mode could not be changed: {}", SDL_GetError());
         }
+        MeasureWindow();
     }
 
 private:
     static constexpr int MIN_WIDTH = 180;
     static constexpr int MIN_HEIGHT = 320;
 
-    void MeasureWindow() { Screen::SetWindow(_window.Pixels(), _topInset, _bottomInset); }
+    // What the window really measures, which may not be what was last asked of it.
+    void MeasureWindow() {
+        const std::optional<x_window::Bounds> real = x_window::RealBounds(_window.Get());
+        const Vec2 pixels = real ? Vec2(real->width, real->height) : _window.Pixels();
+        Screen::SetWindow(pixels, _topInset, _bottomInset);
+    }
+
+    // A window that no manager decorates fills the display when it is placed over it.
+    void CoverDisplay() {
+        if (_windowedBounds) return;
+        _windowedBounds = x_window::RealBounds(_window.Get());
+        SDL_Rect display;
+        if (!_windowedBounds || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window.Get()), &display) != 0) {
+            _windowedBounds.reset();
+            return Log::Warning("The window cannot be made to fill the display: {}", SDL_GetError());
+        }
+        PlaceWindow({display.x, display.y, display.w, display.h});
+    }
+
+    void RestoreWindow() {
+        PlaceWindow(*_windowedBounds);
+        _windowedBounds.reset();
+    }
+
+    void PlaceWindow(const x_window::Bounds& bounds) {
+        SDL_SetWindowPosition(_window.Get(), bounds.x, bounds.y);
+        SDL_SetWindowSize(_window.Get(), bounds.width, bounds.height);
+        MeasureWindow();
+    }
 
     GlWindow _window;
     SdlInput _input;
     float _topInset;
     float _bottomInset;
+    // Where the window stood before it was made to cover the display by hand.
+    std::optional<x_window::Bounds> _windowedBounds;
 };
 
 }  // namespace

@@ -71,6 +71,10 @@ std::string LocalizeData::GetLocalize(std::string_view id, const std::vector<std
     return ReplaceAll(text, "<c>", ",");
 }
 
+std::string_view LocalizeData::ListSeparator() {
+    return SystemData::Instance().LocalizeCode() == SystemLanguage::Japanese ? "、" : ", ";
+}
+
 std::vector<std::string> LocalizeData::GetLocalizeList(std::string_view id) {
     const SystemLanguage language = SystemData::Instance().LocalizeCode();
     std::vector<std::string> texts;

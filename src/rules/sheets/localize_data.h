@@ -44,6 +44,8 @@ public:
     // The texts, exactly as written, of every key that contains `id`.
     static std::vector<std::string> GetLocalizeList(std::string_view id);
     static std::vector<std::string> GetLocalizeListContains(std::string_view id) { return GetLocalizeList(id); }
+    // What follows each entry of a list that is run into a sentence: Japanese marks it with its own comma.
+    static std::string_view ListSeparator();
 
     const std::vector<const LocalizeParams*>& DataList() const { return _dataList.All(); }
 

@@ -45,7 +45,12 @@ void CanvasTutorialController::Update() {
     // The press that played a card and so brought this page up must not turn it as well.
     const bool hasWaited = std::exchange(_wasAwaitingTouch, AwaitsTouch());
     if (hasWaited && AwaitsTouch() && InputManager::Instance().IsButtonDownA) Touch();
-    _pages->SetActive(!GameManager::Instance().IsModal());
+    _pages->SetActive(!GameManager::Instance().IsModal() && !IsUnderLargeMap());
+}
+
+// The large map covers the controls that the other pages point at; only the page about the map belongs over it.
+bool CanvasTutorialController::IsUnderLargeMap() const {
+    return _type != Survive2 && LargeMap && LargeMap->IsMapping();
 }
 
 void CanvasTutorialController::Touch() {

@@ -12,10 +12,11 @@ public:
     virtual ~ILargeMap() = default;
     virtual void TouchMapping() = 0;
     virtual void TouchMappingBackGround() = 0;
+    virtual bool IsMapping() const = 0;
 };
 
 // A help page over the dungeon or the battle. It is not modal: most pages wait for the player to do what they explain,
-// and the scene tells them through the Finish steps. While a window is open the page steps aside.
+// and the scene tells them through the Finish steps. While a window or the large map is open the page steps aside.
 class CanvasTutorialController final : public Component, public Singleton<CanvasTutorialController> {
 public:
     static inline Handle<ILargeMap> LargeMap;
@@ -43,6 +44,7 @@ public:
 
 private:
     void Update() override;
+    bool IsUnderLargeMap() const;
 
     // Null for a type without a page.
     Animator* PageOf(TutorialType type) const;

@@ -1,6 +1,7 @@
 #include "battle/battle_director.h"
 #include "battle/hand/hand_cards_controller.h"
 #include "engine/base/screen.h"
+#include "rules/floors/weight.h"
 #include "rules/run/play_record.h"
 #include "rules/units/enemy_data.h"
 #include "support/game/arrange.h"
@@ -77,6 +78,33 @@ void TourMonsters(Tourist& game) {
     for (const EnemyParams* boss : EnemyData::Instance().BossList()) {
         Meet(game, {boss->UnitCode()}, true);
         game.Snap(boss->UnitCode(), 0);
+    }
+}
+
+// Rows of three or four are filled to a floor's weight: small monsters come four abreast, a medium one may stand
+// beside another or among three small ones, and a large one only between two small ones. A bat, whose wings reach
+// furthest, stands in for the small neighbours.
+void TourGroups(Tourist& game) {
+    constexpr char WIDE[] = "DuskBat";
+    game.StartRun(9);
+    for (const EnemyParams* monster : EnemyData::Instance().EnemyList()) {
+        const std::string& id = monster->UnitCode();
+        const auto snap = [&](const EnemyGroup& row, std::string_view name) {
+            Meet(game, row);
+            game.Snap(fmt::format("{}-{}", id, name), 0);
+        };
+        switch (monster->BodySizeCode()) {
+            case Weight::S:
+                snap({id, id, id}, "three");
+                snap({id, id, id, id}, "four");
+                break;
+            case Weight::M:
+                snap({id, id, WIDE}, "three");
+                snap({WIDE, id, WIDE, WIDE}, "four");
+                break;
+            case Weight::L: snap({WIDE, id, WIDE}, "three"); break;
+            default: break;
+        }
     }
 }
 

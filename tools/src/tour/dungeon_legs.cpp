@@ -57,6 +57,8 @@ void TourHelp(Tourist& game) {
     game.ReadOn();
     for (const TutorialType page : {Move1, Move2, Search, Door, Ladder, Junk, Survive1, Survive2, Survive3, Survive4}) {
         MakeVeteran();
+        // The resting page tells of the herb's button, so the picture shows it.
+        GameManager::TeamRecord().SetIsHerb(page == Survive4);
         game.Reenter();
         std::erase(GameManager::PlayRecord().TutorialList, page);
         ShowTutorial(page);

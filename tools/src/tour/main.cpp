@@ -18,9 +18,10 @@ struct Leg {
     bool isInBothLanguages = true;
 };
 
-const Leg LEGS[] = {{"menus", TourMenus},   {"account", TourAccount},    {"endings", TourEndings},
-                    {"help", TourHelp},     {"dungeon", TourDungeon},    {"camp", TourCamp},
-                    {"battle", TourBattle}, {"world", TourWorld, false}, {"monsters", TourMonsters, false}};
+const Leg LEGS[] = {{"menus", TourMenus},         {"account", TourAccount},    {"endings", TourEndings},
+                    {"help", TourHelp},           {"dungeon", TourDungeon},    {"camp", TourCamp},
+                    {"battle", TourBattle},       {"world", TourWorld, false}, {"monsters", TourMonsters, false},
+                    {"groups", TourGroups, false}};
 
 const std::map<std::string, EngineOptions> SCREENS = {
     {"phone", {}},

@@ -42,5 +42,6 @@ void TourCamp(Tourist& game);
 void TourBattle(Tourist& game);
 void TourWorld(Tourist& game);
 void TourMonsters(Tourist& game);
+void TourGroups(Tourist& game);
 
 }  // namespace cinder
