@@ -73,6 +73,26 @@ TEST_F(RunLoop, ARunLostBehindTheSettingsResumesAtItsResult) {
     EXPECT_GT(Play().Soul, 40);
 }
 
+TEST_F(RunLoop, AGiveUpQuestionAskedBeforeTheHeroFellLeavesTheRunToItsResult) {
+    BeginRun();
+    Play().Soul = 100;
+    EnterBattle(*game, {"CaveRat", "CaveRat"});
+    GameManager::HeroRecord().SetLP(1);
+    game->Press("EndTurnButton");
+    game->Press("SettingsButton");
+    game->Press("GiveUp");
+    game->WaitUntilShown("Dialog/Yes");
+    game->WaitUntil([] { return Team().IsDie(); }, 30, "the monsters to win");
+
+    game->Press("Dialog/Yes");
+    EXPECT_GT(Team().Soul(), 0);
+    game->WaitUntilShown("GameOver/Prompt");
+    game->Tap("Shroud");
+    game->Press("ResultScreen/ToTitle");
+    game->WaitForScene(SceneName::Title);
+    EXPECT_GT(Play().Soul, 140);
+}
+
 TEST_F(RunLoop, GivingUpDropsTheRunAndKeepsWhatIsBanked) {
     BeginRun();
     Play().Soul = 100;
