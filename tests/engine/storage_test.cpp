@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -90,6 +91,33 @@ TEST_F(Storage, AKillInTheMiddleOfWritingLeavesOneWholeTransaction) {
         Restart();
         ASSERT_TRUE(store->GetBytes("filler") == filler(store->GetInt("round")));
     }
+}
+
+TEST_F(Storage, OneStoreAtATimeHasTheFolderAndAKilledOneGivesItUp) {
+    store->SetInt("a", 1);
+    const std::string before = folder.AllBytes();
+    EXPECT_THROW({ PreferenceStore second(folder.Path()); }, StoreInUse);
+    EXPECT_EQ(folder.AllBytes(), before);
+
+    store.reset();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        Restart();
+        if (write(ready[1], "!", 1) != 1) _exit(1);
+        while (true) pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_THROW(Restart(), StoreInUse);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    Restart();
+    EXPECT_TRUE(store->SetInt("a", 2));
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST_F(Storage, WhatIsDeletedOrReplacedLeavesNoTrace) {
