@@ -120,6 +120,16 @@ TEST_F(Storage, OneStoreAtATimeHasTheFolderAndAKilledOneGivesItUp) {
     close(ready[1]);
 }
 
+TEST_F(Storage, KeysAreListedByTheirStartWithTheWritesOfATransaction) {
+    for (const char* key : {"save.2", "save.1", "saved", "other"}) store->SetInt(key, 1);
+    store->Transaction([&] {
+        store->Delete("save.1");
+        store->SetInt("save.3", 1);
+        EXPECT_THAT(store->KeysStartingWith("save."), testing::ElementsAre("save.2", "save.3"));
+    });
+    EXPECT_THAT(store->KeysStartingWith("save"), testing::ElementsAre("save.2", "save.3", "saved"));
+}
+
 TEST_F(Storage, WhatIsDeletedOrReplacedLeavesNoTrace) {
     store->SetString("deleted", "first secret" + std::string(20'000, '.') + "first secret");
     store->SetString("replaced", "second secret, which is the longer text");
@@ -196,6 +206,8 @@ TEST_F(Storage, AnEntryMovedAsideReadsAgainOnceItIsMovedBack) {
     EXPECT_TRUE(Vault("another1234").MoveAside("save", "aside"));
     Restart();
     EXPECT_FALSE(Vault().Has("save"));
+    EXPECT_EQ(Vault().Read("aside").State, EntryState::Damaged);
+    EXPECT_EQ(Vault().ReadAside("aside", "save").Text, "forty souls");
     EXPECT_TRUE(Vault().MoveAside("aside", "save"));
     EXPECT_EQ(Vault().Read("save").Text, "forty souls");
 }

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -132,6 +133,21 @@ float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
 std::optional<std::string> PreferenceStore::GetBytes(const std::string& key) const {
     const auto* value = std::get_if<Bytes>(Find(key));
     return value ? std::optional(value->data) : std::nullopt;
+}
+
+std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    const auto isWanted = [&](const std::string& key) { return key.starts_with(prefix) && Has(key); };
+    for (const auto& entry : _values) {
+        if (isWanted(entry.first)) keys.push_back(entry.first);
+    }
+    if (_pending) {
+        for (const auto& entry : *_pending) {
+            if (!_values.contains(entry.first) && isWanted(entry.first)) keys.push_back(entry.first);
+        }
+        std::ranges::sort(keys);
+    }
+    return keys;
 }
 
 bool PreferenceStore::Rename(const std::string& key, const std::string& newKey) {

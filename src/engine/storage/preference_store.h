@@ -6,7 +6,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cinder {
 
@@ -49,6 +51,8 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::optional<std::string> GetBytes(const std::string& key) const;
+    // In the order of the keys.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 
     bool SetString(const std::string& key, std::string value) { return Change(key, std::move(value)); }
     bool SetInt(const std::string& key, int value) { return Change(key, value); }
