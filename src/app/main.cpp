@@ -4,9 +4,13 @@
 #include "app/game_components.h"
 #include "engine/base/build.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/platform/alert.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preference_store.h"
 #include "rules/run/scene_name.h"
+#include "rules/sheets/localize_data.h"
 #include "rules/sheets/settings.h"
 
 namespace {
@@ -18,6 +22,23 @@ struct Arguments {
     std::string dataFolder;
     bool wantsVersion = false;
 };
+
+// A shipped text, for when there is no engine to say which language the game speaks.
+std::string ShippedText(std::string_view key, SystemLanguage language) {
+    for (const LocalizeParams* params : LocalizeData::Instance().DataList()) {
+        if (params->ID() == key) return ReplaceAll(params->GetTranslation(language), "<c>", ",");
+    }
+    return std::string(key);
+}
+
+// The copy that is open keeps the saved game; this one has touched nothing and must say so before it goes.
+void TellGameIsOpen() {
+    const std::string line = ShippedText("AlreadyOpen_INFO", UsersLanguage());
+    fmt::print(stderr, "cinderdeep: {}\n", line);
+    // Some desktops draw message boxes in fonts without Japanese, so the English line follows any other.
+    const std::string english = ShippedText("AlreadyOpen_INFO", SystemLanguage::English);
+    ShowAlert(Settings::Current().productName, line == english ? line : line + "\n" + english);
+}
 
 void Play(const Arguments& arguments) {
     if (!arguments.settingsFile.empty()) Settings::Load(arguments.settingsFile);
@@ -47,6 +68,9 @@ int main(int argc, char** argv) {
     try {
         Play(arguments);
         return 0;
+    } catch (const StoreInUse&) {
+        TellGameIsOpen();
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "cinderdeep: {}\n", error.what());
         return 1;

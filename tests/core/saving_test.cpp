@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "core/data/save_load_manager.h"
 #include "core/data/store_keys.h"
 #include "engine/base/content.h"
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
@@ -83,6 +85,44 @@ TEST_F(Saving, AGameThatCannotBeUsedIsSetAsideAndWhatLastsIsKept) {
         EXPECT_EQ(GameManager::TeamRecord().Floor(), 0);
         EXPECT_EQ(PreferenceStore::Current().GetBytes(DamagedGameKey(++number)), damaged);
     }
+}
+
+TEST_F(Saving, TheNewestSetAsideGameThatReadsWithMoreProgressComesBackAndWhatItReplacesIsKept) {
+    StartAndSaveProgress();
+    struct Copy {
+        int souls;
+        bool isRunSound = true;
+        std::string password = SaveLoadManager::PASSWORD();
+    };
+    // Set aside in this order. Only the second should come back: not the oldest, nor those that hold less, have a
+    // faulty run or need another password.
+    const Copy copies[] = {{200}, {300}, {900, false}, {10}, {5000, true, "another1234"}};
+    for (const Copy& copy : copies) {
+        GameManager::PlayRecord().Soul = copy.souls;
+        std::string json = ToJson(GameManager::PlayRecord());
+        if (!copy.isRunSound) json = ReplaceAll(json, "\"_floor\":1", "\"_floor\":900");
+        EncryptedStore(PreferenceStore::Current(), copy.password).Write(SavedGameKey(), json);
+        SaveLoadManager::Instance().MoveSavedGameAside();
+    }
+    GameManager::PlayRecord().Soul = 77;
+    SaveLoadManager::Instance().SaveData(GameManager::PlayRecord());
+    std::map<std::string, std::optional<std::string>> expected;
+    for (int number = 1; number <= 5; ++number) {
+        expected[DamagedGameKey(number)] = PreferenceStore::Current().GetBytes(DamagedGameKey(number));
+    }
+    expected[DamagedGameKey(6)] = PreferenceStore::Current().GetBytes(SavedGameKey());
+    expected[SavedGameKey()] = std::exchange(expected[DamagedGameKey(2)], std::nullopt);
+
+    Start();
+    EXPECT_TRUE(Tells("SaveRestored_INFO"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 300);
+    EXPECT_EQ(GameManager::TeamRecord().Floor(), 1);
+    for (const auto& [key, bytes] : expected) EXPECT_EQ(PreferenceStore::Current().GetBytes(key), bytes) << key;
+
+    // The one that it replaced holds less, and stays aside.
+    Start();
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 300);
+    EXPECT_FALSE(game->IsShown("Dialog"));
 }
 
 TEST_F(Saving, AnotherDataVersionStartsAnewAndDropsTheOldLayout) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -92,6 +93,43 @@ TEST_F(Storage, AKillInTheMiddleOfWritingLeavesOneWholeTransaction) {
     }
 }
 
+TEST_F(Storage, OneStoreAtATimeHasTheFolderAndAKilledOneGivesItUp) {
+    store->SetInt("a", 1);
+    const std::string before = folder.AllBytes();
+    EXPECT_THROW({ PreferenceStore second(folder.Path()); }, StoreInUse);
+    EXPECT_EQ(folder.AllBytes(), before);
+
+    store.reset();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        Restart();
+        if (write(ready[1], "!", 1) != 1) _exit(1);
+        while (true) pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_THROW(Restart(), StoreInUse);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    Restart();
+    EXPECT_TRUE(store->SetInt("a", 2));
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(Storage, KeysAreListedByTheirStartWithTheWritesOfATransaction) {
+    for (const char* key : {"save.2", "save.1", "saved", "other"}) store->SetInt(key, 1);
+    store->Transaction([&] {
+        store->Delete("save.1");
+        store->SetInt("save.3", 1);
+        EXPECT_THAT(store->KeysStartingWith("save."), testing::ElementsAre("save.2", "save.3"));
+    });
+    EXPECT_THAT(store->KeysStartingWith("save"), testing::ElementsAre("save.2", "save.3", "saved"));
+}
+
 TEST_F(Storage, WhatIsDeletedOrReplacedLeavesNoTrace) {
     store->SetString("deleted", "first secret" + std::string(20'000, '.') + "first secret");
     store->SetString("replaced", "second secret, which is the longer text");
@@ -168,6 +206,8 @@ TEST_F(Storage, AnEntryMovedAsideReadsAgainOnceItIsMovedBack) {
     EXPECT_TRUE(Vault("another1234").MoveAside("save", "aside"));
     Restart();
     EXPECT_FALSE(Vault().Has("save"));
+    EXPECT_EQ(Vault().Read("aside").State, EntryState::Damaged);
+    EXPECT_EQ(Vault().ReadAside("aside", "save").Text, "forty souls");
     EXPECT_TRUE(Vault().MoveAside("aside", "save"));
     EXPECT_EQ(Vault().Read("save").Text, "forty souls");
 }

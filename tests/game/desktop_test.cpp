@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -13,9 +14,11 @@
 #include "core/data/store_keys.h"
 #include "engine/base/json.h"
 #include "engine/base/screen.h"
+#include "engine/base/strings.h"
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
+#include "rules/sheets/localize_data.h"
 #include "rules/sheets/settings.h"
 #include "support/engine/scoped_environment.h"
 #include "support/game/game.h"
@@ -52,6 +55,18 @@ public:
     bool IsRunning() {
         if (int status; !_status && waitpid(_id, &status, WNOHANG) == _id) _status = status;
         return !_status;
+    }
+
+    // Nothing while it runs, or when a signal ended it.
+    std::optional<int> ExitCode() {
+        if (IsRunning() || !WIFEXITED(*_status)) return std::nullopt;
+        return WEXITSTATUS(*_status);
+    }
+
+    // As a crash or the system would end it, with no chance to tidy up.
+    void Kill() {
+        kill(_id, SIGKILL);
+        while (IsRunning()) std::this_thread::sleep_for(20ms);
     }
 
     // Asks it to end, and says whether it then did so by itself and with success.
@@ -97,13 +112,28 @@ protected:
         return true;
     }
 
+    // In English, whatever the machine's language. What the graphics driver keeps to the end looks leaked; the
+    // headless tests look for the game's own leaks.
+    std::string GameCommand(std::string_view log, std::string_view environment = "SDL_VIDEODRIVER=x11") const {
+        return fmt::format(
+            "env {} LANG=en_GB.UTF-8 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir "
+            "'{}' 2>'{}'",
+            environment, CINDER_EXECUTABLE, folder / "data", folder / log);
+    }
+
     bool StartGame() {
-        // What the graphics driver keeps to the end looks leaked. The headless tests look for the game's own leaks.
-        game.emplace(fmt::format(
-            "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir '{}' 2>'{}'",
-            CINDER_EXECUTABLE, folder / "data", folder / "log"));
+        game.emplace(GameCommand("log"));
         return Await([&] { return Saved().has_value(); }) &&
                OnWindow(fmt::format("windowsize %1 {} {} windowfocus %1", 1080 * SCALE, 1920 * SCALE));
+    }
+
+    // Message boxes among them.
+    static std::set<std::string> VisibleWindows() {
+        std::set<std::string> windows;
+        const std::unique_ptr<FILE, int (*)(FILE*)> list(popen("xdotool search --onlyvisible --class '.*'", "r"),
+                                                         pclose);
+        for (char line[64]; list && fgets(line, sizeof line, list.get());) windows.emplace(Trim(line));
+        return windows;
     }
 
     static bool OnWindow(const std::string& commands) {
@@ -146,6 +176,12 @@ protected:
     }
 
     std::string GameLog() const { return Contents(folder / "log"); }
+    // Every file of it, end to end.
+    std::string DataBytes() const {
+        std::string bytes;
+        for (const auto& file : std::filesystem::directory_iterator(folder / "data")) bytes += Contents(file.path());
+        return bytes;
+    }
 
     static std::string WindowSize() {
         const std::string& title = Settings::Current().productName;
@@ -283,6 +319,50 @@ TEST_F(Desktop, TheAccountScreenShowsAFlagStoredAsTheId) {
     EXPECT_GT(ColoursOnScreen(), 100u);
     EXPECT_TRUE(game->Stop()) << GameLog();
     EXPECT_THAT(GameLog(), Not(HasSubstr("[Error]")));
+}
+
+std::string EnglishText(std::string_view key) {
+    for (const LocalizeParams* params : LocalizeData::Instance().DataList()) {
+        if (params->ID() == key) return params->GetTranslation(SystemLanguage::English);
+    }
+    return "no text " + std::string(key);
+}
+
+TEST_F(Desktop, ASecondCopyOnTheSameDataFolderWritesNothingAndAKilledFirstOneKeepsNoneOut) {
+    const std::string notice = "cinderdeep: " + EnglishText("AlreadyOpen_INFO") + "\n";
+    ASSERT_TRUE(StartDisplay());
+    ASSERT_TRUE(StartGame()) << GameLog();
+    const std::string saved = DataBytes();
+    const std::set<std::string> windows = VisibleWindows();
+
+    // Without a display it can only say so on its error stream.
+    Process blind(GameCommand("blind", "-u DISPLAY SDL_VIDEODRIVER=x11"));
+    ASSERT_TRUE(Await([&] { return !blind.IsRunning(); }));
+    EXPECT_EQ(blind.ExitCode(), 1);
+    EXPECT_EQ(Contents(folder / "blind"), notice);
+
+    // With one it also puts up a message box, and ends when the player closes that.
+    Process second(GameCommand("second"));
+    std::string box;
+    ASSERT_TRUE(Await([&] {
+        const std::set<std::string> now = VisibleWindows();
+        for (const std::string& window : now) {
+            if (!windows.contains(window)) box = window;
+        }
+        return !box.empty();
+    }));
+    ASSERT_TRUE(Repeat([&] { std::system(fmt::format("xdotool windowfocus {} key Return", box).c_str()); },
+                       [&] { return !second.IsRunning(); }));
+    EXPECT_EQ(second.ExitCode(), 1);
+    EXPECT_EQ(Contents(folder / "second"), notice);
+    EXPECT_TRUE(DataBytes() == saved) << "the second copy wrote to the data folder";
+    EXPECT_TRUE(game->IsRunning());
+
+    // The system takes the lock away from a copy that is killed, and the next one saves as it starts.
+    game->Kill();
+    game.emplace(GameCommand("log"));
+    EXPECT_TRUE(Await([&] { return DataBytes() != saved && Saved().has_value(); })) << GameLog();
+    EXPECT_TRUE(game->Stop()) << GameLog();
 }
 
 }  // namespace

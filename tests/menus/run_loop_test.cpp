@@ -1,7 +1,9 @@
 // The menus together with the dungeon: how runs begin, are left and end.
 
+#include "engine/storage/preference_store.h"
 #include "engine/ui/geometry.h"
 #include "menus_test.h"
+#include "rules/sheets/localize_data.h"
 #include "support/game/arrange.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
 #include "views/tutorial/tutorial_pointer.h"
@@ -26,6 +28,18 @@ protected:
         PressStart();
         game->WaitForScene(scene);
     }
+    // From the dungeon to the title, with the run's souls banked.
+    void DieAndBankTheSouls() {
+        StarveToDeath();
+        game->WaitUntilShown("GameOver/Prompt");
+        game->Tap("Shroud");
+        game->Press("ResultScreen/ToTitle");
+        game->WaitForScene(SceneName::Title);
+    }
+    bool Tells(std::string_view key) {
+        game->Wait(0.3f);
+        return game->ShowsText(LocalizeData::GetLocalize(key));
+    }
 };
 
 TEST_F(RunLoop, ADeathBuysPowerUpsForTheNextRun) {
@@ -45,6 +59,43 @@ TEST_F(RunLoop, ADeathBuysPowerUpsForTheNextRun) {
     EXPECT_FALSE(Team().IsDie());
     EXPECT_EQ(Stored()->GetPowerup(4), 1);
     EXPECT_LT(Stored()->Soul, banked);
+}
+
+TEST_F(RunLoop, ACareerSetAsideUnderAWrongPasswordComesBackUnderTheRightOne) {
+    // Two runs, and an upgrade bought between them.
+    BeginRun();
+    DieAndBankTheSouls();
+    ResumeIn(SceneName::PowerUp);
+    game->Press("PowerUp4");
+    game->Press("Descend");
+    game->WaitForScene(SceneName::Dungeon);
+    Team().SetSoul(40);
+    DieAndBankTheSouls();
+    const std::string career = ToJson(Play());
+
+    // Settings with the wrong password cannot read it, and a new career begins.
+    constexpr char WRONG[] = "wrongpwd123";
+    options.settings = fmt::format("password: {}", WRONG);
+    Restart();
+    EXPECT_TRUE(Tells("SaveDamaged_INFO"));
+    EXPECT_EQ(Play().Soul, 0);
+    StartAsVeteran();
+    PressStart();
+    game->WaitForScene(SceneName::Dungeon);
+    Team().SetSoul(5);
+    DieAndBankTheSouls();
+    const std::string meanwhile = ToJson(Play());
+
+    // The right one brings the first career back, and keeps the second aside.
+    options.settings.clear();
+    Restart();
+    EXPECT_TRUE(Tells("SaveRestored_INFO"));
+    EXPECT_EQ(ToJson(Play()), career);
+    EXPECT_EQ(ToJson(*Stored()), career);
+    const std::vector<std::string> aside = SaveLoadManager::Instance().SetAsideGameKeys();
+    ASSERT_EQ(aside.size(), 1);
+    const StoredText set = EncryptedStore(PreferenceStore::Current(), WRONG).ReadAside(aside[0], SavedGameKey());
+    EXPECT_EQ(set.Text, meanwhile);
 }
 
 TEST_F(RunLoop, ARunUnderWayResumesInItsSceneEvenWithSoulsToSpend) {
@@ -71,6 +122,26 @@ TEST_F(RunLoop, ARunLostBehindTheSettingsResumesAtItsResult) {
     Restart();
     ResumeIn(SceneName::Result);
     EXPECT_GT(Play().Soul, 40);
+}
+
+TEST_F(RunLoop, AGiveUpQuestionAskedBeforeTheHeroFellLeavesTheRunToItsResult) {
+    BeginRun();
+    Play().Soul = 100;
+    EnterBattle(*game, {"CaveRat", "CaveRat"});
+    GameManager::HeroRecord().SetLP(1);
+    game->Press("EndTurnButton");
+    game->Press("SettingsButton");
+    game->Press("GiveUp");
+    game->WaitUntilShown("Dialog/Yes");
+    game->WaitUntil([] { return Team().IsDie(); }, 30, "the monsters to win");
+
+    game->Press("Dialog/Yes");
+    EXPECT_GT(Team().Soul(), 0);
+    game->WaitUntilShown("GameOver/Prompt");
+    game->Tap("Shroud");
+    game->Press("ResultScreen/ToTitle");
+    game->WaitForScene(SceneName::Title);
+    EXPECT_GT(Play().Soul, 140);
 }
 
 TEST_F(RunLoop, GivingUpDropsTheRunAndKeepsWhatIsBanked) {

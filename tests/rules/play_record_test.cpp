@@ -4,6 +4,8 @@
 #include "rules/events/event_data.h"
 #include "rules/floors/dungeon_data.h"
 #include "rules/items/item_data.h"
+#include "rules/run/saved_game.h"
+#include "rules/sheets/game_data.h"
 #include "rules/units/enemy_data.h"
 #include "support/rules/item_printing.h"
 #include "support/rules/rules_test.h"
@@ -249,6 +251,23 @@ TEST_F(SavedGame, OneThatTheGameCouldNotRunOnIsFoundOut) {
         At(damaged, path) = ParseJson(value);
         EXPECT_EQ(verdictOn(damaged), verdict) << path << " = " << value;
     }
+}
+
+TEST_F(SavedGame, ProgressCountsTheSoulsSpentOnUpgradesAndThenTheDeepestFloor) {
+    UseTable<GameData>("", "ID,Value\n PowerUp4_Cost,10\n PowerUp9_Cost,40");
+    PlayRecord banked, spent, deeper, richer;
+    banked.Soul = 100;
+    banked.RecordFloor = 4;
+    // 10 + 20 + 30, and 40.
+    spent.PowerupRecords = {{4, 3}, {9, 1}};
+    spent.RecordFloor = 4;
+    deeper = spent;
+    deeper.RecordFloor = 5;
+    richer.Soul = 101;
+
+    EXPECT_EQ(ProgressOf(spent), ProgressOf(banked));
+    EXPECT_LT(ProgressOf(spent), ProgressOf(deeper));
+    EXPECT_LT(ProgressOf(deeper), ProgressOf(richer));
 }
 
 }  // namespace

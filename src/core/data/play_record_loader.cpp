@@ -25,9 +25,40 @@ void TellPlayer(std::string_view key) {
     InfoManager::Instance().ShowDialog(LocalizeData::GetLocalize(key));
 }
 
-void ReplaceDamagedGame(const std::string& problem, std::shared_ptr<PlayRecord> lastingProgress) {
+void ReportLoaded(const Report& report) {
+    report("PlayRecord is loaded.");
+    Log::Message("<color=green>PlayRecord is loaded.</color>");
+}
+
+// A game is set aside whole when it cannot be read, and one set aside under other settings, such as another password,
+// may read again under these. The newest that does and holds more than `current` takes its place, which is set aside
+// in its turn: every start tries, since the settings may have changed since the last.
+bool BringBackBetterGame(const PlayRecord* current) {
+    const LastingProgress progress = current ? ProgressOf(*current) : LastingProgress{};
+    SaveLoadManager& gate = SaveLoadManager::Instance();
+    for (const std::string& key : gate.SetAsideGameKeys()) {
+        const StoredText entry = gate.ReadSetAsideGame(key);
+        if (entry.State != EntryState::Found) continue;
+        std::shared_ptr<PlayRecord> copy;
+        try {
+            copy = ReadSavedGame(entry.Text);
+        } catch (const DataError&) {
+            continue;
+        }
+        if (ProgressOf(*copy) <= progress) continue;
+        if (!gate.BringBack(key)) return false;
+        Log::Warning("The saved game that was set aside as {} has been brought back", key);
+        GameManager::Instance().SetPlayRecord(std::move(copy));
+        TellPlayer("SaveRestored_INFO");
+        return true;
+    }
+    return false;
+}
+
+void ReplaceDamagedGame(const std::string& problem, std::shared_ptr<PlayRecord> lastingProgress, const Report& report) {
     Log::Warning("The saved game was set aside: {}", problem);
     SaveLoadManager::Instance().MoveSavedGameAside();
+    if (BringBackBetterGame(lastingProgress.get())) return ReportLoaded(report);
     TellPlayer(lastingProgress ? "RunDamaged_INFO" : "SaveDamaged_INFO");
     StartNewGame(std::move(lastingProgress));
 }
@@ -35,20 +66,22 @@ void ReplaceDamagedGame(const std::string& problem, std::shared_ptr<PlayRecord> 
 void LoadCurrentVersion(const Report& report) {
     const StoredText entry = SaveLoadManager::Instance().Read(SavedGameKey());
     if (entry.State == EntryState::Absent) {
+        if (BringBackBetterGame(nullptr)) return ReportLoaded(report);
         StartNewGame();
         const std::string line = "<color=red>PlayRecord is null. This is probably because of development.</color>";
         report(line);
         return Log::Message("{}", line);
     }
-    if (entry.State == EntryState::Damaged) return ReplaceDamagedGame("it cannot be decrypted", nullptr);
+    if (entry.State == EntryState::Damaged) return ReplaceDamagedGame("it cannot be decrypted", nullptr, report);
 
+    std::shared_ptr<PlayRecord> stored;
     try {
-        GameManager::Instance().SetPlayRecord(ReadSavedGame(entry.Text));
+        stored = ReadSavedGame(entry.Text);
     } catch (const DataError& error) {
-        return ReplaceDamagedGame(error.what(), ReadLastingProgress(entry.Text));
+        return ReplaceDamagedGame(error.what(), ReadLastingProgress(entry.Text), report);
     }
-    report("PlayRecord is loaded.");
-    Log::Message("<color=green>PlayRecord is loaded.</color>");
+    if (!BringBackBetterGame(stored.get())) GameManager::Instance().SetPlayRecord(std::move(stored));
+    ReportLoaded(report);
 }
 
 void DiscardOtherVersion(const Report& report) {

@@ -1,5 +1,7 @@
 #include "core/data/save_load_manager.h"
 
+#include <algorithm>
+
 #include "core/data/store_keys.h"
 #include "core/windows/info_manager.h"
 #include "engine/base/log.h"
@@ -27,9 +29,41 @@ void SaveLoadManager::AutoSave(const PlayRecord& playRecord) {
 }
 
 void SaveLoadManager::MoveSavedGameAside() {
-    int number = 1;
-    while (Store().Has(DamagedGameKey(number))) ++number;
-    _holdsDamagedGame = !Store().MoveAside(SavedGameKey(), DamagedGameKey(number));
+    _holdsDamagedGame = !Store().MoveAside(SavedGameKey(), NextSetAsideKey());
+}
+
+std::vector<std::string> SaveLoadManager::SetAsideGameKeys() const {
+    std::vector<std::pair<int, std::string>> numbered;
+    for (std::string& key : PreferenceStore::Current().KeysStartingWith(DamagedGamePrefix())) {
+        if (const std::optional<int> number = DamagedGameNumber(key)) numbered.emplace_back(*number, std::move(key));
+    }
+    std::ranges::sort(numbered, std::greater());
+    std::vector<std::string> keys;
+    for (auto& entry : numbered) keys.push_back(std::move(entry.second));
+    return keys;
+}
+
+StoredText SaveLoadManager::ReadSetAsideGame(const std::string& key) const {
+    return Store().ReadAside(key, SavedGameKey());
+}
+
+bool SaveLoadManager::BringBack(const std::string& key) {
+    PreferenceStore& preferences = PreferenceStore::Current();
+    if (!DamagedGameNumber(key) || !preferences.Has(key)) return false;
+    const std::string replacedKey = NextSetAsideKey();
+    const bool isBack = preferences.Transaction([&] {
+        if (preferences.Has(SavedGameKey())) preferences.Rename(SavedGameKey(), replacedKey);
+        preferences.Rename(key, SavedGameKey());
+        preferences.SetInt(PlayDataVersionKey, CURRENT_VERSION);
+    });
+    if (isBack) _holdsDamagedGame = false;
+    return isBack;
+}
+
+// Above every number in use, so that the order of the numbers is the order in which the games were set aside.
+std::string SaveLoadManager::NextSetAsideKey() const {
+    const std::vector<std::string> earlier = SetAsideGameKeys();
+    return DamagedGameKey(earlier.empty() ? 1 : *DamagedGameNumber(earlier.front()) + 1);
 }
 
 bool SaveLoadManager::Write(const std::string& key, std::string_view text) {

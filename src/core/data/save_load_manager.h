@@ -41,10 +41,19 @@ public:
     // Keeps the stored game under a key of its own. Until that has worked, no saved game is written over it.
     void MoveSavedGameAside();
 
+    // The keys of the saved games that were set aside, newest first. None is ever deleted.
+    std::vector<std::string> SetAsideGameKeys() const;
+    // As the game read before it was set aside.
+    StoredText ReadSetAsideGame(const std::string& key) const;
+    // Puts a game that was set aside back in its place, and sets the stored game, if there is one, aside in its turn.
+    // Both happen or neither.
+    bool BringBack(const std::string& key);
+
 private:
     void OnCreate() override { KeepFirstInstance(); }
 
     static EncryptedStore Store();
+    std::string NextSetAsideKey() const;
     bool Write(const std::string& key, std::string_view text);
     bool WriteSavedGame(std::string_view text);
     void ReportFailedSave();

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "engine/base/strings.h"
 #include "rules/sheets/settings.h"
 
 namespace cinder {
-namespace {
 
 std::string DamagedGamePrefix() {
     return SavedGameKey() + ".damaged.";
 }
-
-}  // namespace
 
 std::string SavedGameKey() {
     return Settings::Current().productName;
@@ -20,6 +18,13 @@ std::string SavedGameKey() {
 
 std::string DamagedGameKey(int n) {
     return DamagedGamePrefix() + std::to_string(n);
+}
+
+std::optional<int> DamagedGameNumber(std::string_view key) {
+    const std::string prefix = DamagedGamePrefix();
+    if (!key.starts_with(prefix)) return std::nullopt;
+    const std::optional<int> number = ParseInt(key.substr(prefix.size()));
+    return number && *number > 0 && DamagedGameKey(*number) == key ? number : std::nullopt;
 }
 
 bool IsStoreOwnKey(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,12 @@ inline constexpr char ACCOUNT_ID_KEY[] = "UniqueID";
 
 // The product name.
 std::string SavedGameKey();
-// Where the nth saved game that could not be read is kept.
+// Where the nth saved game that could not be read is kept. Each takes a number above those kept before it.
 std::string DamagedGameKey(int n);
+// What begins every such key.
+std::string DamagedGamePrefix();
+// The n of such a key; nothing for any other key.
+std::optional<int> DamagedGameNumber(std::string_view key);
 
 // Whether caching a sheet of this name would overwrite something that is no sheet.
 bool IsStoreOwnKey(std::string_view name);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/base/screen.h"
+#include "engine/platform/alert.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/sdl_input.h"
@@ -37,12 +38,7 @@ public:
 
     std::unique_ptr<AudioOutput> OpenAudio() override { return MakeDeviceOutput(); }
 
-    SystemLanguage Language() const override {
-        const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
-        const std::string_view code = locales && locales->language ? locales->language : "";
-        if (code == "ja") return SystemLanguage::Japanese;
-        return code == "en" ? SystemLanguage::English : SystemLanguage::Other;
-    }
+    SystemLanguage Language() const override { return UsersLanguage(); }
 
     void OpenUrl(const std::string& url) override {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("{} could not be opened: {}", url, SDL_GetError());

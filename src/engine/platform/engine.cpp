@@ -43,10 +43,8 @@ void RegisterEngineComponents() {
 
 // The world comes last and so goes first: its components use the others until they are destroyed.
 struct Engine::Systems {
-    Systems(const EngineOptions& options, Backend& backend)
-        : preferences(options.dataFolder), audio(backend.OpenAudio()) {}
+    explicit Systems(Backend& backend) : audio(backend.OpenAudio()) {}
 
-    PreferenceStore preferences;
     HttpClient http;
     InputSystem input;
     AudioSystem audio;
@@ -59,9 +57,10 @@ struct Engine::Systems {
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (current) throw std::logic_error("there is already an engine");
     RegisterEngineComponents();
-    _backend = _options.isHeadless ? MakeHeadlessBackend(_options) : MakeDesktopBackend(_options);
     if (_options.dataFolder.empty()) _options.dataFolder = UsersDataFolder(_options.title);
-    _systems = std::make_unique<Systems>(_options, *_backend);
+    _preferences = std::make_unique<PreferenceStore>(_options.dataFolder);
+    _backend = _options.isHeadless ? MakeHeadlessBackend(_options) : MakeDesktopBackend(_options);
+    _systems = std::make_unique<Systems>(*_backend);
     current = this;
 }
 

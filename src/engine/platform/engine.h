@@ -12,6 +12,7 @@
 namespace cinder {
 
 class Backend;
+class PreferenceStore;
 
 // The machine lacks something that the engine needs, such as a display. The message is one line for the player.
 struct PlatformError : std::runtime_error {
@@ -50,7 +51,8 @@ public:
     // After a longer stall the game goes on from where it stood.
     static constexpr float LONGEST_FRAME_SECONDS = 0.1f;
 
-    // Throws a PlatformError when there is no display or no OpenGL ES 3 for a window.
+    // Throws a PlatformError when there is no display or no OpenGL ES 3 for a window, and StoreInUse, before it has
+    // opened a window or written anything, while another engine has the data folder.
     explicit Engine(EngineOptions options);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -77,6 +79,8 @@ private:
 
     EngineOptions _options;
     PlatformRequests _requests;
+    // Taken first and given up last, since holding it is what makes the folder this engine's.
+    std::unique_ptr<PreferenceStore> _preferences;
     std::unique_ptr<Backend> _backend;
     std::unique_ptr<Systems> _systems;
 };

@@ -39,8 +39,13 @@ bool EncryptedStore::Write(const std::string& key, std::string_view text) {
 }
 
 StoredText EncryptedStore::Read(const std::string& key) const {
-    if (!Has(key)) return {EntryState::Absent};
-    const std::optional<std::string> entry = _preferences.GetBytes(key);
+    return ReadAside(key, key);
+}
+
+// The key that an entry was written under is sealed into it, so an entry read under another key reads as damaged.
+StoredText EncryptedStore::ReadAside(const std::string& newKey, const std::string& key) const {
+    if (!Has(newKey)) return {EntryState::Absent};
+    const std::optional<std::string> entry = _preferences.GetBytes(newKey);
     if (!entry || entry->size() < SALT_SIZE) return {EntryState::Damaged};
 
     const std::string salt = entry->substr(0, SALT_SIZE);

@@ -28,6 +28,8 @@ public:
     // On failure the earlier entry stays.
     bool Write(const std::string& key, std::string_view text);
     StoredText Read(const std::string& key) const;
+    // Reads an entry where MoveAside has put it, as it read under `key` before.
+    StoredText ReadAside(const std::string& newKey, const std::string& key) const;
     // Damaged entries count.
     bool Has(const std::string& key) const;
     bool Delete(const std::string& key);

@@ -1,5 +1,11 @@
 #include "engine/storage/preference_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/base/instances.h"
@@ -26,11 +32,33 @@ bool PutAside(const std::string& path) {
     return !error;
 }
 
+// Gives the descriptor that holds the lock, or -1 where the folder can hold none. Then no store could write there
+// either, or the file system keeps no locks; neither is a reason to keep the player from their game.
+//
+// The lock is on a file of its own: SQLite's locks on the database file are dropped whenever any descriptor of that
+// file in the process is closed.
+int LockFolder(const std::string& dataDir) {
+    const std::string path = fs::path(dataDir) / PreferenceStore::LOCK_FILE_NAME;
+    // Programs that the game starts, such as a browser, must not inherit it: they may outlive the game.
+    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0) {
+        Log::Warning("{} cannot be made: {}", path, std::strerror(errno));
+        return -1;
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+    const int error = errno;
+    close(lock);
+    if (error == EWOULDBLOCK) throw StoreInUse(fmt::format("{} is in use by another copy of the game", dataDir));
+    Log::Warning("{} cannot be locked: {}", path, std::strerror(error));
+    return -1;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const std::string& dataDir) {
     std::error_code reportedOnOpening;
     fs::create_directories(dataDir, reportedOnOpening);
+    _lock = LockFolder(dataDir);
     const std::string path = fs::path(dataDir) / FILE_NAME;
     try {
         try {
@@ -49,6 +77,9 @@ PreferenceStore::PreferenceStore(const std::string& dataDir) {
 
 PreferenceStore::~PreferenceStore() {
     Instances<PreferenceStore>::Remove(this);
+    // Closing may still write, so the next store waits until it is done.
+    _database.reset();
+    if (_lock >= 0) close(_lock);
 }
 
 PreferenceStore& PreferenceStore::Current() {
@@ -102,6 +133,21 @@ float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
 std::optional<std::string> PreferenceStore::GetBytes(const std::string& key) const {
     const auto* value = std::get_if<Bytes>(Find(key));
     return value ? std::optional(value->data) : std::nullopt;
+}
+
+std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    const auto isWanted = [&](const std::string& key) { return key.starts_with(prefix) && Has(key); };
+    for (const auto& entry : _values) {
+        if (isWanted(entry.first)) keys.push_back(entry.first);
+    }
+    if (_pending) {
+        for (const auto& entry : *_pending) {
+            if (!_values.contains(entry.first) && isWanted(entry.first)) keys.push_back(entry.first);
+        }
+        std::ranges::sort(keys);
+    }
+    return keys;
 }
 
 bool PreferenceStore::Rename(const std::string& key, const std::string& newKey) {

@@ -4,22 +4,36 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cinder {
 
 class Database;
 
+// Another store, of this process or another, has the data folder's file open.
+struct StoreInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Values under text keys that outlast the process, kept in one SQLite file in the data folder.
 //
 // A write that returns true is on the disk, whole, and what it replaced is wiped from the file. One that returns false
 // has been logged and has changed nothing. Reading never touches the disk.
+//
+// One store at a time has a folder's file: two that both wrote would each silently undo the other's saves. The claim
+// is a lock that the system drops when the process ends, however it ends.
 class PreferenceStore {
 public:
     static constexpr const char* FILE_NAME = "preferences.db";
+    // Beside the file, and never removed: removing it would let two stores lock two different files.
+    static constexpr const char* LOCK_FILE_NAME = "preferences.lock";
 
-    // Makes the folder if need be. Where the file cannot be opened, the store is empty and every write fails.
+    // Makes the folder if need be. Where the file cannot be opened, the store is empty and every write fails. Throws
+    // StoreInUse, having opened nothing, while another store has the file.
     explicit PreferenceStore(const std::string& dataDir);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -37,6 +51,8 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::optional<std::string> GetBytes(const std::string& key) const;
+    // In the order of the keys.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 
     bool SetString(const std::string& key, std::string value) { return Change(key, std::move(value)); }
     bool SetInt(const std::string& key, int value) { return Change(key, value); }
@@ -64,6 +80,8 @@ private:
     bool Commit(Changes changes);
     void WriteToDisk(const Changes& changes);
 
+    // A descriptor of the lock file, or -1 where the folder allows no lock.
+    int _lock = -1;
     std::unique_ptr<Database> _database;
     std::map<std::string, Value> _values;
     Changes* _pending = nullptr;

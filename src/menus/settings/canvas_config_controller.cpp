@@ -80,6 +80,9 @@ void CanvasConfigController::ButtonGiveup() {
 }
 
 void CanvasConfigController::GiveUp() {
+    // The question may have been asked of a run that has been lost since. Its souls are then the result's to bank,
+    // and the answer closes the question and nothing more.
+    if (!IsRunUnderWay()) return;
     GameManager& hub = GameManager::Instance();
     SoundManager::Instance().PlayTouchSE();
     hub.AbandonScene();
