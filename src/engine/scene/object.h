@@ -30,24 +30,29 @@ public:
     // Multiplies the opacity of everything at and below this object.
     float alpha = 1;
 
-    // Hiding an object hides everything below it.
-    bool active = true;
-
-    CINDER_FIELDS(name, position, rotation, scale, anchors, pivot, size, alpha, active);
+    // Templates and clips also set `active`, the object's own switch.
+    void ListFields(FieldList& fieldList) {
+        static constexpr std::string_view NAMES[] = {"name",  "position", "rotation", "scale", "anchors",
+                                                     "pivot", "size",     "alpha",    "active"};
+        fieldList.Add(NAMES, name, position, rotation, scale, anchors, pivot, size, alpha, _isActive);
+    }
 
     // An empty object at the end of `parent`'s children, or of the running scene's.
     static Object& Create(std::string name, Object* parent = nullptr);
     Object();
     ~Object() override;
 
-    void SetActive(bool isActive) { active = isActive; }
-    // Alive, and active with all its ancestors.
-    bool IsShown() const;
+    // Its own switch. Hiding an object hides everything below it.
+    bool IsActive() const { return _isActive; }
+    void SetActive(bool isActive);
+    // Alive, and active with all its ancestors. This is kept up to date as objects are switched, moved and
+    // destroyed, so asking costs nothing however deep the object lies.
+    bool IsShown() const { return _isShown; }
 
     // For good: what is here and below now is still drawn, but gets no more frame callbacks, routines or animation.
     void Freeze();
     bool IsFrozen() const { return _isFrozen; }
-    bool IsRunning() const { return !_isFrozen && IsShown(); }
+    bool IsRunning() const { return _isShown && !_isFrozen; }
 
     // Leaves the tree at once, with everything below it, and is freed at the end of the frame. A second call does
     // nothing.
@@ -110,6 +115,7 @@ public:
     std::vector<Object*> Subtree() const;
 
 private:
+    friend class Channel;
     friend class TemplateBuilder;
     friend class World;
 
@@ -118,10 +124,16 @@ private:
     void AnnounceComponents();
     void CollectSubtree(std::vector<Object*>& objects) const;
     void Detach();
+    // After this object's switch, parent or life changed: brings its shown state and that of all below it up to
+    // date, and tells the world which components now run.
+    void RefreshShown();
+    void PlaceComponents();
 
     Object* _parent = nullptr;
     std::vector<Object*> _children;  // owned
     std::vector<std::unique_ptr<Component>> _components;
+    bool _isActive = true;
+    bool _isShown = true;
     bool _isDying = false;
     bool _isFrozen = false;
 };
