@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/ext/matrix_float4x4.hpp>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/asset.h"
 #include "engine/base/handle.h"
@@ -82,7 +84,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            // Layout and hit testing ask this for every object each frame, and a failed cast climbs the whole class
+            // tree. A final class can only be matched exactly, which is one comparison.
+            if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
         }
         return nullptr;
     }
