@@ -14,6 +14,14 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The sanitizer's record of the thread-local blocks that loaded libraries allocate can hold a range that was never
+// mapped, and the leak check at exit then crashes on it after every test has passed. Whether it does depends only
+// on how the process is laid out: one more character in an environment variable is enough. Without that record the
+// leak check still runs over the heap, the stacks and the static thread-local blocks.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace cinder {
