@@ -138,7 +138,7 @@ void BattleDirector::UpdateSelectCard() {
     const std::vector<Handle<CardController>> cards = _handCardsController->Cards();
     _selectSkillCard = std::min(_selectSkillCard, static_cast<int>(cards.size()) - 1);
     for (int i = 0; i < std::ssize(cards); ++i) {
-        cards[i]->IsSelect = i == _selectSkillCard && cards[i]->GetObject().active;
+        cards[i]->IsSelect = i == _selectSkillCard && cards[i]->GetObject().IsActive();
     }
 }
 

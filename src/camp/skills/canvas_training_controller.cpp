@@ -38,7 +38,7 @@ void CanvasTrainingController::CreateContent() {
 
 void CanvasTrainingController::ShowContent() {
     for (const auto& slot : _skillSlotControllers) slot->ShowSlot(_categorySelect, _isAllCraftable);
-    _emptyObject->SetActive(std::ranges::none_of(_contentsTransform->Children(), &Object::active));
+    _emptyObject->SetActive(std::ranges::none_of(_contentsTransform->Children(), &Object::IsActive));
 }
 
 void CanvasTrainingController::ShowCategoryButton() {

@@ -57,14 +57,6 @@ bool Animator::IsFinished() const {
     return !clip.loop && _time >= clip.length;
 }
 
-void Animator::AdvanceAll(float seconds) {
-    // By index: an event may create animators.
-    for (size_t i = 0; i < All().size(); ++i) {
-        Animator& animator = *All()[i];
-        if (animator.GetObject().IsRunning()) animator.Advance(seconds * animator.Speed);
-    }
-}
-
 void Animator::Advance(float seconds) {
     TakeTransition();
     _time += seconds;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/clips.h"
 #include "engine/scene/component.h"
-#include "engine/scene/listed.h"
 
 namespace cinder {
 
@@ -27,9 +26,8 @@ struct Codec<Transition> {
 //
 // A clip's event fires exactly once each time the clip passes it, however long the frame was. What the running clip
 // does not drive goes back to the value that the template gave it, and is then left alone.
-class Animator final : public Component, public Listed<Animator> {
+class Animator final : public Component {
 public:
-    Animator() : Listed(this) {}
     CINDER_FIELDS(_states, _transitions, Speed);
 
     void SetBool(std::string_view parameter, bool value);
@@ -45,14 +43,14 @@ public:
     // Whether a state that does not loop has reached its end.
     bool IsFinished() const;
 
-    static void AdvanceAll(float seconds);
-
     float Speed = 1;
 
 protected:
     void OnCreate() override;
 
 private:
+    friend class World;
+
     struct ChannelState {
         float rest = 0;
         float blendFrom = 0;

@@ -43,6 +43,9 @@ void Channel::Set(float value) const {
     if (!_owner) return;
     if (_number) {
         *_number = value;
+    } else if (_flag == &_owner->_isActive) {
+        // Through the object, so that what is below it learns that it is shown or hidden.
+        _owner->SetActive(value >= 0.5f);
     } else {
         *_flag = value >= 0.5f;
     }

@@ -12,4 +12,14 @@ void Component::StopRoutines() {
     ++_routineEpoch;
 }
 
+void Component::Update() {
+    _hasUpdate = false;
+    World::Current().Place(*this);
+}
+
+void Component::LateUpdate() {
+    _hasLateUpdate = false;
+    World::Current().Place(*this);
+}
+
 }  // namespace cinder

@@ -49,10 +49,11 @@ protected:
     // Once, on a frame when its object is shown, before its first Update. One that is created during a frame's
     // updates or routines starts before that frame is drawn.
     virtual void Start() {}
-    // Each frame while its object is shown, in order of creation.
-    virtual void Update() {}
+    // Each frame while its object is shown, in order of creation. A frame calls only the components that have one:
+    // these two, if not overridden, tell the world so on their first call, and an override does not call them.
+    virtual void Update();
     // Likewise, after the routines and the animators.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     // Within the call that destroys its object, while handles to it still hold.
     virtual void OnDestroy() {}
 
@@ -61,9 +62,14 @@ private:
     friend class World;
 
     Object* _object = nullptr;
+    uint64_t _order = 0;   // of creation, from 1; 0 until the world knows it
+    uint8_t _rosters = 0;  // those of the world that hold it, one bit each
     int _routineEpoch = 0;
     bool _isCreated = false;
     bool _isStarted = false;
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
+    bool _isAnimator = false;
 };
 
 // A callback that calls `function` on `target`, or does nothing once that is destroyed:

@@ -96,6 +96,8 @@ private:
             }
         }
         ApplyMargin(object, margin);
+        // The switch was read in place. Its children are yet to come, and take their state from it.
+        object.RefreshShown();
     }
 
     void ReadComponents() {

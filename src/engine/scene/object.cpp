@@ -19,19 +19,31 @@ Object& Object::Create(std::string name, Object* parent) {
     Object& object = *home._children.emplace_back(new Object);
     object.name = std::move(name);
     object._parent = &home;
+    object._isShown = home._isShown;
     if (!home.IsAlive()) object.MarkDestroyed();
     return object;
 }
 
-bool Object::IsShown() const {
-    for (const Object* object = this; object; object = object->_parent) {
-        if (!object->active) return false;
-    }
-    return IsAlive();
+void Object::SetActive(bool isActive) {
+    if (std::exchange(_isActive, isActive) != isActive) RefreshShown();
+}
+
+void Object::RefreshShown() {
+    const bool isShown = IsAlive() && _isActive && (!_parent || _parent->_isShown);
+    // Below an object whose state stays, every state stays too.
+    if (std::exchange(_isShown, isShown) == isShown) return;
+    if (!_isFrozen) PlaceComponents();
+    for (Object* child : _children) child->RefreshShown();
+}
+
+void Object::PlaceComponents() {
+    for (const auto& component : _components) World::Current().Place(*component);
 }
 
 void Object::Freeze() {
-    for (Object* object : Subtree()) object->_isFrozen = true;
+    for (Object* object : Subtree()) {
+        if (!std::exchange(object->_isFrozen, true) && object->_isShown) object->PlaceComponents();
+    }
 }
 
 void Object::Destroy() {
@@ -50,6 +62,7 @@ void Object::Destroy() {
         object->MarkDestroyed();
         for (const auto& component : object->_components) component->MarkDestroyed();
     }
+    RefreshShown();
     Detach();
     World::Current().Bury(std::unique_ptr<Object>(this));
 }
@@ -68,6 +81,7 @@ void Object::SetParent(Object& parent) {
     Detach();
     parent._children.push_back(this);
     _parent = &parent;
+    RefreshShown();
 }
 
 void Object::Detach() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <glm/ext/matrix_float4x4.hpp>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/asset.h"
 #include "engine/base/handle.h"
@@ -30,24 +32,29 @@ public:
     // Multiplies the opacity of everything at and below this object.
     float alpha = 1;
 
-    // Hiding an object hides everything below it.
-    bool active = true;
-
-    CINDER_FIELDS(name, position, rotation, scale, anchors, pivot, size, alpha, active);
+    // Templates and clips also set `active`, the object's own switch.
+    void ListFields(FieldList& fieldList) {
+        static constexpr std::string_view NAMES[] = {"name",  "position", "rotation", "scale", "anchors",
+                                                     "pivot", "size",     "alpha",    "active"};
+        fieldList.Add(NAMES, name, position, rotation, scale, anchors, pivot, size, alpha, _isActive);
+    }
 
     // An empty object at the end of `parent`'s children, or of the running scene's.
     static Object& Create(std::string name, Object* parent = nullptr);
     Object();
     ~Object() override;
 
-    void SetActive(bool isActive) { active = isActive; }
-    // Alive, and active with all its ancestors.
-    bool IsShown() const;
+    // Its own switch. Hiding an object hides everything below it.
+    bool IsActive() const { return _isActive; }
+    void SetActive(bool isActive);
+    // Alive, and active with all its ancestors. This is kept up to date as objects are switched, moved and
+    // destroyed, so asking costs nothing however deep the object lies.
+    bool IsShown() const { return _isShown; }
 
     // For good: what is here and below now is still drawn, but gets no more frame callbacks, routines or animation.
     void Freeze();
     bool IsFrozen() const { return _isFrozen; }
-    bool IsRunning() const { return !_isFrozen && IsShown(); }
+    bool IsRunning() const { return _isShown && !_isFrozen; }
 
     // Leaves the tree at once, with everything below it, and is freed at the end of the frame. A second call does
     // nothing.
@@ -77,7 +84,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            // Layout and hit testing ask this for every object each frame, and a failed cast climbs the whole class
+            // tree. A final class can only be matched exactly, which is one comparison.
+            if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
         }
         return nullptr;
     }
@@ -110,6 +123,7 @@ public:
     std::vector<Object*> Subtree() const;
 
 private:
+    friend class Channel;
     friend class TemplateBuilder;
     friend class World;
 
@@ -118,10 +132,16 @@ private:
     void AnnounceComponents();
     void CollectSubtree(std::vector<Object*>& objects) const;
     void Detach();
+    // After this object's switch, parent or life changed: brings its shown state and that of all below it up to
+    // date, and tells the world which components now run.
+    void RefreshShown();
+    void PlaceComponents();
 
     Object* _parent = nullptr;
     std::vector<Object*> _children;  // owned
     std::vector<std::unique_ptr<Component>> _components;
+    bool _isActive = true;
+    bool _isShown = true;
     bool _isDying = false;
     bool _isFrozen = false;
 };

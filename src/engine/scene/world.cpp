@@ -48,28 +48,27 @@ void World::SwitchScene() {
 
 void World::Update() {
     StartComponents();
-    CallStarted(&Component::Update);
+    _rosters[TO_UPDATE].VisitAll([](Component& component) { component.Update(); });
     ResumeRoutines();
     StartComponents();
-    Animator::AdvanceAll(Clock::Delta());
-    CallStarted(&Component::LateUpdate);
+    AdvanceAnimators();
+    _rosters[TO_LATE_UPDATE].VisitAll([](Component& component) { component.LateUpdate(); });
 }
 
-// This loop and the next go by index because callbacks create components.
 void World::StartComponents() {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
-        if (component._isStarted || !component.GetObject().IsRunning()) continue;
+    _rosters[TO_START].VisitAll([this](Component& component) {
         component._isStarted = true;
+        Place(component);
         component.Start();
-    }
+    });
 }
 
-void World::CallStarted(void (Component::*callback)()) {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
-        if (component._isStarted && component.GetObject().IsRunning()) (component.*callback)();
-    }
+void World::AdvanceAnimators() {
+    const float seconds = Clock::Delta();
+    _rosters[TO_ANIMATE].VisitAll([seconds](Component& component) {
+        auto& animator = static_cast<Animator&>(component);
+        animator.Advance(seconds * animator.Speed);
+    });
 }
 
 bool World::RunningRoutine::IsOver() const {
@@ -88,7 +87,28 @@ void World::ResumeRoutines() {
 }
 
 void World::Enlist(Component& component) {
-    _components.push_back(&component);
+    component._order = ++_enlisted;
+    component._isAnimator = typeid(component) == typeid(Animator);
+    Place(component);
+}
+
+void World::Place(Component& component) {
+    const bool isRunning = component._order > 0 && component.IsAlive() && component.GetObject().IsRunning();
+    Keep(component, TO_START, isRunning && !component._isStarted);
+    Keep(component, TO_UPDATE, isRunning && component._isStarted && component._hasUpdate);
+    Keep(component, TO_LATE_UPDATE, isRunning && component._isStarted && component._hasLateUpdate);
+    Keep(component, TO_ANIMATE, isRunning && component._isAnimator);
+}
+
+void World::Keep(Component& component, RosterKind kind, bool belongs) {
+    const auto bit = static_cast<uint8_t>(1u << kind);
+    if (belongs == ((component._rosters & bit) != 0)) return;
+    component._rosters ^= bit;
+    if (belongs) {
+        _rosters[kind].Add(component, component._order);
+    } else {
+        _rosters[kind].Remove(component._order);
+    }
 }
 
 void World::Bury(std::unique_ptr<Object> object) {
@@ -98,8 +118,6 @@ void World::Bury(std::unique_ptr<Object> object) {
 void World::EndFrame() {
     // Routines go first: what they hold may refer to their owners.
     _routines.remove_if([](const RunningRoutine& running) { return running.IsOver(); });
-    if (_destroyed.empty()) return;
-    std::erase_if(_components, [](const Component* component) { return !component->IsAlive(); });
     _destroyed.clear();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <list>
 
 #include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace cinder {
 
@@ -48,13 +50,20 @@ private:
         bool IsOver() const;
     };
 
+    // What a frame calls, each a roster of the components whose objects run.
+    enum RosterKind : uint8_t { TO_START, TO_UPDATE, TO_LATE_UPDATE, TO_ANIMATE, ROSTER_KINDS };
+
     void Enlist(Component& component);
+    // Puts the component into the rosters that it belongs in now, and out of the others. Whatever changes its object's
+    // running state, its start or what it has calls this.
+    void Place(Component& component);
+    void Keep(Component& component, RosterKind kind, bool belongs);
     void Bury(std::unique_ptr<Object> object);
     void RunRoutine(Component& owner, Routine routine);
 
     void SwitchScene();
     void StartComponents();
-    void CallStarted(void (Component::*callback)());
+    void AdvanceAnimators();
     void ResumeRoutines();
 
     Object _root;
@@ -64,7 +73,8 @@ private:
     std::optional<std::string> _nextScene;
     Action _onSwitch;
 
-    std::vector<Component*> _components;  // in order of creation
+    uint64_t _enlisted = 0;
+    std::array<Roster, ROSTER_KINDS> _rosters;
     std::vector<std::unique_ptr<Object>> _destroyed;
     std::list<RunningRoutine> _routines;
 };

@@ -37,7 +37,7 @@ void CanvasRenderer::DrawObject(const Object& object, Painter::State state) {
         state.clip = Intersection(state.clip, state.placement.BoundsOf(state.placement.rect));
     }
     for (const Object* child : object.Children()) {
-        if (!child->active || child->GetComponent<Canvas>()) continue;
+        if (!child->IsActive() || child->GetComponent<Canvas>()) continue;
         DrawObject(*child, {state.placement.Of(*child), state.tint, state.clip});
     }
 }

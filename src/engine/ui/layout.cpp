@@ -18,7 +18,7 @@ float GrowOf(const Object& object) {
 }
 
 bool IsMember(const Object& child) {
-    if (!child.active) return false;
+    if (!child.IsActive()) return false;
     const LayoutItem* item = child.GetComponent<LayoutItem>();
     return !item || !item->IsIgnored;
 }

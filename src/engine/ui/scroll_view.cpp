@@ -62,8 +62,8 @@ void ScrollView::Arrange() {
     if (Content) Content->position.y = _offset;
     if (!Bar) return;
 
-    Bar->active = range > 0;
-    if (!Bar->active) return;
+    Bar->SetActive(range > 0);
+    if (!Bar->IsActive()) return;
     const float view = SizeOf(GetObject()).y;
     const float track = std::max(SizeOf(*Bar->Parent()).y, SHORTEST_BAR);
     const float length = std::max(view / (view + range), SHORTEST_BAR / track);

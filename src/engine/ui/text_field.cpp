@@ -91,12 +91,12 @@ void TextField::ShowContent() {
     std::u32string shown = std::u32string(_content).insert(_cursor, _composition);
     if (IsMasked) shown.assign(shown.size(), MASK);
     if (_label) _label->SetText(ToUtf8(shown));
-    if (_placeholder) _placeholder->active = shown.empty();
+    if (_placeholder) _placeholder->SetActive(shown.empty());
 }
 
 void TextField::LateUpdate() {
     const bool isLit = std::fmod(Clock::Now() - _lastEditTime, BLINK_SECONDS) < BLINK_SECONDS / 2;
-    if (_caret) _caret->active = focused == this && isLit;
+    if (_caret) _caret->SetActive(focused == this && isLit);
     if (!_label) return;
     _label->Wrap = IsMultiline;
     _label->GetObject().position = Vec3(0);

@@ -25,7 +25,7 @@ bool TakesPointer(const Object& object) {
 // Looks at components only where the point is inside a rectangle, which spares nearly all objects.
 Object* FindTarget(Object& object, const Placement& placement, Vec2 point, const Canvas& canvas) {
     for (Object* child : object.Children() | std::views::reverse) {
-        if (!child->active) continue;
+        if (!child->IsActive()) continue;
         if (Object* target = FindTarget(*child, placement.Of(*child), point, canvas)) {
             const bool isClipped = object.GetComponent<Clip>() && !placement.Contains(point);
             return isClipped ? nullptr : target;

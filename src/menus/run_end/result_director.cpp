@@ -95,7 +95,7 @@ Routine ResultDirector::Display() {
 }
 
 void ResultDirector::Update() {
-    if (!_buttonTitle->active || GameManager::Instance().IsModal()) return;
+    if (!_buttonTitle->IsActive() || GameManager::Instance().IsModal()) return;
     if (InputManager::Instance().IsButtonDownA) TouchButtonTitle();
 }
 

@@ -45,7 +45,7 @@ void EffectController::Update() {
 
 void EffectController::LateUpdate() {
     const Camera* camera = Camera::Main();
-    if (!camera || !EffectText || !EffectText->GetObject().active) return;
+    if (!camera || !EffectText || !EffectText->GetObject().IsActive()) return;
     const Vec3 seen = camera->WorldToScreen(GetObject().WorldPosition());
     if (seen.z <= 0) return;
     MoveToScreenPoint(EffectText->GetObject(), Vec2(seen) + Rig.offset * camera->FocalLength() / seen.z);

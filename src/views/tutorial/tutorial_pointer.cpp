@@ -7,7 +7,7 @@ namespace cinder {
 namespace {
 
 Object* FindShown(Object& object, std::string_view name) {
-    if (!object.active) return nullptr;
+    if (!object.IsActive()) return nullptr;
     if (object.name == name) return &object;
     for (Object* child : object.Children()) {
         if (Object* found = FindShown(*child, name)) return found;

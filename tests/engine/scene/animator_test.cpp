@@ -37,10 +37,10 @@ TEST_F(Animators, TracksDriveObjectsComponentsAndSwitches) {
     EXPECT_EQ(puppet->position.x, 14);
     EXPECT_EQ(arm.scale, Vec3(1, 2, 0));
     EXPECT_EQ(WitnessOf("P").Tint, (Color{0.5f, 0, 0}));
-    EXPECT_TRUE(arm.active);
+    EXPECT_TRUE(arm.IsActive());
 
     Frame(0.25f);
-    EXPECT_FALSE(arm.active);
+    EXPECT_FALSE(arm.IsActive());
     puppet->Find("Arm")->Destroy();
     Frame(0.125f);
     Frame(9);

@@ -87,7 +87,8 @@ TEST_F(Pointer, AHeldObjectGetsItsReleaseWhateverBecameOfIt) {
     const std::function<void()> fates[] = {[&] { held.SetActive(false); }, [&] { button.Interactable = false; },
                                            [&] { held.SetParent(game.Find("Far")); }};
     for (const auto& fate : fates) {
-        held.active = button.Interactable = true;
+        held.SetActive(true);
+        button.Interactable = true;
         game.PointerDown(MIDDLE);
         EXPECT_TRUE(button.IsPressed());
         fate();

@@ -40,7 +40,7 @@ void Send(input_event::Any event) {
 
 // `steps` are the names of the path that are still to be met on the way down.
 void CollectMatches(Object& object, std::span<const std::string_view> steps, std::vector<Object*>& matches) {
-    if (!object.active) return;
+    if (!object.IsActive()) return;
     if (object.name == steps.front()) {
         if (steps.size() == 1) {
             matches.push_back(&object);

@@ -124,7 +124,7 @@ void Monkey::Inspect() {
 std::vector<Object*> Monkey::Pressables() const {
     std::vector<Object*> found;
     const std::function<void(Object&)> search = [&](Object& object) {
-        if (!object.active) return;
+        if (!object.IsActive()) return;
         if (object.GetComponent<PointerHandler>() && _game.CanTap(object)) found.push_back(&object);
         for (Object* child : object.Children()) search(*child);
     };

@@ -3,6 +3,7 @@
 #include "dungeon/dungeon_director.h"
 #include "engine/render/gl.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "figures.h"
@@ -70,6 +71,38 @@ std::vector<double> Fight(Game& game, int frames, const Action& afterFrame = {})
     return times;
 }
 
+// Stands for the many widgets that do something each frame while they are shown.
+class Ticker final : public Component {
+protected:
+    void Update() override { ++ticks; }
+    void LateUpdate() override { ++ticks; }
+
+private:
+    int ticks = 0;
+};
+
+// The frames of standing in the dungeon while the scene also holds that many hidden panels, each with an image, a
+// button and a ticker. What is hidden should cost nothing.
+std::vector<double> StandAmongHidden(Game& game, int frames, int hidden) {
+    game.GoTo(SceneName::Dungeon);
+    Object& canvas = Object::Create("HiddenPanels").AddComponent<Canvas>().GetObject();
+    for (int i = 0; i < hidden; ++i) {
+        Object& panel = Object::Create("Panel", &canvas);
+        panel.AddComponent<Image>();
+        panel.AddComponent<Button>();
+        panel.AddComponent<Ticker>();
+        panel.SetActive(false);
+    }
+    game.Step();
+    std::vector<double> times = TimesOf(frames, [&] {
+        KeepHeroAlive();
+        game.Step();
+    });
+    canvas.Destroy();
+    game.Step();
+    return times;
+}
+
 double PictureFrame() {
     Driver driver(DRAWING.engine);
     Object& picture = Object::Create("Picture", &Object::Create("Canvas").AddComponent<Canvas>().GetObject());
@@ -132,6 +165,10 @@ void MeasureFrames() {
     EnterLargeFloor(game);
     Report("frame without drawing, 99 %: walk with map", Percentile(Walk(game, FRAMES, true), 99), {0.5, "ms"});
     Report("frame without drawing, 99 %: full battle", Percentile(Fight(game, FRAMES), 99), {0.5, "ms"});
+    for (const auto& [hidden, name] : {std::pair(1'000, "1,000"), std::pair(10'000, "10,000")}) {
+        Report(fmt::format("frame without drawing, 99 %: {} hidden", name),
+               Percentile(StandAmongHidden(game, FRAMES, hidden), 99), {0.5, "ms"});
+    }
 }
 
 void MeasureDrawing() {
