@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_float4x4.hpp>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/asset.h"
 #include "engine/base/handle.h"
@@ -85,11 +86,11 @@ public:
     T* GetComponent() const {
         for (const auto& component : _components) {
             // Layout and hit testing ask this for every object each frame, and a failed cast climbs the whole class
-            // tree. A final class can only be matched exactly, which is one comparison.
+            // tree. A final class can only be matched exactly, which is one comparison; any other is looked up.
             if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
                 if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-            } else if (auto* match = dynamic_cast<T*>(component.get())) {
-                return match;
+            } else if (IsKindOf<T>(*component)) {
+                return dynamic_cast<T*>(component.get());
             }
         }
         return nullptr;
@@ -123,6 +124,16 @@ public:
     std::vector<Object*> Subtree() const;
 
 private:
+    // Whether a component of this one's class converts to T. That depends on the class alone, so dynamic_cast is asked
+    // once a class. The answers are keyed by the class's type_info object: a class with two of them is asked twice.
+    template <class T, class C>
+    static bool IsKindOf(const C& component) {
+        static std::unordered_map<const std::type_info*, bool> answers;
+        const auto [answer, isNew] = answers.try_emplace(&typeid(component), false);
+        if (isNew) answer->second = dynamic_cast<const T*>(&component) != nullptr;
+        return answer->second;
+    }
+
     friend class Channel;
     friend class TemplateBuilder;
     friend class World;

@@ -104,6 +104,36 @@ TEST_F(Lifetime, AnObjectsPlaceInTheWorldFollowsItsParents) {
     EXPECT_EQ(hero.Parent(), &World::Current().SceneRoot());
 }
 
+// A class tree for looking components up: a base that is not final, an interface beside it, and two leaves.
+class Shape : public Component {};
+class Marked {
+public:
+    virtual ~Marked() = default;
+};
+class Round final : public Shape {};
+class Square final : public Shape, public Marked {};
+class Plain final : public Component {};
+
+TEST_F(Lifetime, AComponentIsFoundByEveryClassItDerivesFromAndByNoOther) {
+    Object& plainAndRound = Make("{name: A}");
+    plainAndRound.AddComponent<Plain>();
+    const Round& round = plainAndRound.AddComponent<Round>();
+    Object& square = Make("{name: B}");
+    const Square& squareOne = square.AddComponent<Square>();
+    Object& plain = Make("{name: C}");
+    plain.AddComponent<Plain>();
+
+    // Asked twice, since a class's answer is kept after the first time.
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(plainAndRound.GetComponent<Shape>(), &round);
+        EXPECT_EQ(plainAndRound.GetComponent<Marked>(), nullptr);
+        EXPECT_EQ(square.GetComponent<Shape>(), &squareOne);
+        EXPECT_EQ(square.GetComponent<Marked>(), static_cast<const Marked*>(&squareOne));
+        EXPECT_EQ(plain.GetComponent<Shape>(), nullptr);
+        EXPECT_EQ(plain.GetComponent<Marked>(), nullptr);
+    }
+}
+
 using Routines = Lifetime;
 
 Routine Count(Witness* witness, std::shared_ptr<int> count) {
