@@ -11,6 +11,7 @@
 #include "engine/ui/geometry.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/prefab_data.h"
+#include "rules/skills/skill_data.h"
 #include "rules/sheets/system_data.h"
 #include "rules/units/sides.h"
 #include "views/status/team_status_controller.h"
@@ -49,6 +50,22 @@ bool IsAttacking(const EnemyRecord& monster) {
     return model && !model->IsFinishAction();
 }
 
+// Everything that a battle may make while it is played: cards, icons and the effects of every skill and condition.
+// Reading a template is far dearer than copying it, so it is done while the scene loads and not on the frame of the
+// first card or the first fire.
+void PrepareBattleTemplates() {
+    const PrefabData& prefabs = PrefabData::Instance();
+    std::vector<Prefab> made = {prefabs.CardPrefab,          prefabs.CardForInfoPrefab, prefabs.IconConditionPrefab,
+                                prefabs.IconEnemySkillPrefab, prefabs.WinEffectPrefab,   prefabs.MaterialEffectPrefab};
+    for (const PrefabParams& effect : prefabs.EffectPrefabList) made.push_back(effect.Prefab());
+    for (const SkillParams* skill : SkillData::Instance().GetAllSkillParamList()) {
+        for (const auto* elements : {&skill->UseElement, &skill->DealElement, &skill->ReserveElement}) {
+            for (const SkillElement& element : *elements) made.push_back(element.EffectPrefab);
+        }
+    }
+    Prepare(made);
+}
+
 }  // namespace
 
 void BattleDirector::OnCreate() {
@@ -75,6 +92,7 @@ void BattleDirector::StartDirector() {
         return hub.LoadSceneFadeOut(SceneName::Dungeon);
     }
 
+    PrepareBattleTemplates();
     _isLastBattle = play.BattleRecord->IsLastBattle();
     _arena->ShowBackdrop(*play.BattleRecord);
     GatherUnits();

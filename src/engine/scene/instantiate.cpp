@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/scene/registry.h"
 #include "engine/scene/template_source.h"
 
@@ -30,6 +33,28 @@ void ApplyAnchoring(Object& object, const Node& name) {
         return;
     }
     name.Fail(fmt::format("'{}' is no anchor", name.AsText()));
+}
+
+// The templates that a component of `object` or below names in a field, for instance a card's line of text.
+void CollectNamedTemplates(const Node& object, std::vector<Prefab>& named) {
+    for (const auto& [key, value] : object.AsMap()) {
+        if (key == "children") {
+            for (const Node& child : value.AsList()) CollectNamedTemplates(child, named);
+        }
+        const ComponentFactory factory = IsComponentKey(key) && value.IsMap() ? FindComponentFactory(key) : nullptr;
+        if (!factory) continue;
+        // A blank component reads the fields alone; it is never attached, so nothing of it runs.
+        const std::unique_ptr<Component> blank = factory();
+        const FieldList fields = Codec<Component>::FieldsOf(*blank);
+        Reader reader(Reader::Source::Template);
+        for (const Node::Entry& entry : value.AsMap()) {
+            const Field* field = fields.FindAuthored(entry.key);
+            if (!field || (!field->As<Prefab>() && !field->As<std::vector<Prefab>>())) continue;
+            field->type->read(entry.value, field->address, reader);
+            if (const Prefab* prefab = field->As<Prefab>(); prefab && *prefab) named.push_back(*prefab);
+            if (const auto* prefabs = field->As<std::vector<Prefab>>()) std::ranges::copy(*prefabs, back_inserter(named));
+        }
+    }
 }
 
 // Moves each edge inwards: left, bottom, right, top.
@@ -113,6 +138,19 @@ private:
 
 Object& Instantiate(const Prefab& prefab, Object* parent) {
     return TemplateBuilder::Build(prefab, parent);
+}
+
+void Prepare(std::span<const Prefab> prefabs) {
+    std::vector<Prefab> queue(prefabs.begin(), prefabs.end());
+    std::set<std::string, std::less<>> seen;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        if (!queue[i] || !seen.insert(queue[i].Name()).second) continue;
+        try {
+            CollectNamedTemplates(ExpandedTemplate(queue[i]), queue);
+        } catch (const DataError&) {
+            // The copy that is asked for later reports it, where the game already deals with a broken template.
+        }
+    }
 }
 
 void FailForMissingComponent(const Prefab& prefab, const std::type_info& type) {

@@ -161,6 +161,10 @@ private:
 // a DataError that names file and line. docs/templates.md describes the format.
 Object& Instantiate(const Prefab& prefab, Object* parent = nullptr);
 
+// Reads and expands these templates now, and each template that their components name, so that the first copy made
+// in play costs no more than the next. A scene calls it while it loads, for what it may show later.
+void Prepare(std::span<const Prefab> prefabs);
+
 [[noreturn]] void FailForMissingComponent(const Prefab& prefab, const std::type_info& type);
 
 // The same, giving the component T of the instance's root.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/scene/world.h"
 #include "scene_fixture.h"
 
@@ -94,6 +96,22 @@ TEST_F(Templates, AMistakeNamesItsFileLineAndFieldAndLeavesNothingBehind) {
     }
     EXPECT_THAT([&] { Instantiate(Write("ring", "children: [{use: ring}]")); },
                 ThrowsMessage<DataError>(HasSubstr("ring.yaml:1: this template uses itself")));
+}
+
+TEST_F(Templates, PreparedOnesAndThoseTheyNameAreReadOnceAndForAll) {
+    const Prefab gun = Write("gun", "children: [{name: Barrel, Witness: {spawn: shot}}]");
+    const Prefab shot = Write("shot", "{children: [{name: Bullet, Witness: {spawn: gun}}]}");
+    const Prefab broken = Write("broken", "Witless: {}");
+    Prepare(std::array{gun, broken, Prefab()});
+    // Now that both have been read, their files are no longer needed. The broken one is left to whoever makes it.
+    std::filesystem::remove(content / "templates/gun.yaml");
+    std::filesystem::remove(content / "templates/shot.yaml");
+
+    Instantiate(gun);
+    EXPECT_EQ(WitnessOf("Barrel").Spawn, shot);
+    Instantiate(shot);
+    EXPECT_EQ(WitnessOf("Bullet").Spawn, gun);
+    EXPECT_THROW(Instantiate(broken), DataError);
 }
 
 }  // namespace
