@@ -28,8 +28,12 @@ void Reader::ReadField(const Node::Entry& entry, const FieldList& fields) {
     const Field* field = isStored ? fields.FindStored(entry.key) : fields.FindAuthored(entry.key);
     if (!field && isStored) return;
     if (!field) entry.value.Fail(fmt::format("there is no field '{}'", entry.key));
+    ReadField(entry, *field);
+}
+
+void Reader::ReadField(const Node::Entry& entry, const Field& field) {
     try {
-        field->type->read(entry.value, field->address, *this);
+        field.type->read(entry.value, field.address, *this);
     } catch (const FieldError&) {
         throw;
     } catch (const DataError& error) {

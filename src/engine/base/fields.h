@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/base/enum.h"
@@ -34,6 +35,7 @@
 namespace cinder {
 
 class FieldList;
+struct Field;
 
 // What a codec knows about the document that it reads from.
 class Reader {
@@ -50,6 +52,8 @@ public:
     Source GetSource() const { return _source; }
     void ReadFields(const Node& node, const FieldList& fields);
     void ReadField(const Node::Entry& entry, const FieldList& fields);
+    // Into the field that the entry's key has already been found to name.
+    void ReadField(const Node::Entry& entry, const Field& field);
 
 private:
     Source _source;
@@ -68,6 +72,9 @@ struct Field {
         const std::type_info& id;
         void (*read)(const Node&, void*, Reader&);
         Node (*write)(const void*);
+        // A copy of the value kept apart, and its assignment to a field: null where the type cannot be copied.
+        std::shared_ptr<const void> (*keep)(const void*);
+        void (*assign)(const void* kept, void* field);
     };
 
     std::string_view name;
@@ -81,6 +88,29 @@ struct Field {
 };
 
 template <class T>
+inline constexpr bool IS_COPYABLE_FIELD = std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>;
+
+template <class T>
+constexpr auto KeeperOf() -> std::shared_ptr<const void> (*)(const void*) {
+    if constexpr (IS_COPYABLE_FIELD<T>) {
+        return [](const void* field) -> std::shared_ptr<const void> {
+            return std::make_shared<const T>(*static_cast<const T*>(field));
+        };
+    } else {
+        return nullptr;
+    }
+}
+
+template <class T>
+constexpr auto AssignerOf() -> void (*)(const void*, void*) {
+    if constexpr (IS_COPYABLE_FIELD<T>) {
+        return [](const void* kept, void* field) { *static_cast<T*>(field) = *static_cast<const T*>(kept); };
+    } else {
+        return nullptr;
+    }
+}
+
+template <class T>
 inline constexpr Field::Type FIELD_TYPE{
     typeid(T),
     [](const Node& node, void* field, Reader& reader) { Codec<T>::Read(node, *static_cast<T*>(field), reader); },
@@ -90,7 +120,9 @@ inline constexpr Field::Type FIELD_TYPE{
         } else {
             return {};
         }
-    }};
+    },
+    KeeperOf<T>(),
+    AssignerOf<T>()};
 
 class FieldList {
 public:

@@ -136,6 +136,7 @@ private:
 
     friend class Channel;
     friend class TemplateBuilder;
+    friend class TemplatePlans;
     friend class World;
 
     Component& Attach(std::unique_ptr<Component> component);
