@@ -7,6 +7,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/save_load_manager.h"
 #include "core/sound/sound_manager.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/clock.h"
 #include "engine/ui/geometry.h"
 #include "rules/run/play_record.h"
@@ -63,7 +64,7 @@ void PrepareBattleTemplates() {
             for (const SkillElement& element : *elements) made.push_back(element.EffectPrefab);
         }
     }
-    Prepare(made);
+    AudioSystem::Current().Prepare(Prepare(made));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/storage/preference_store.h"
 
@@ -23,6 +24,10 @@ void SoundManager::OnCreate() {
 void SoundManager::Start() {
     SetBGMVolume(BGMVolume());
     SetSEVolume(SEVolume());
+    // Effects are short and come at moments that matter, such as a touch or a card, so each is read once now.
+    std::vector<SoundClip> effects{TouchClip, CancelClip, ErrorClip};
+    for (const SEParams& effect : SEParamsList) effects.push_back(effect.Clip);
+    AudioSystem::Current().Prepare(effects);
 }
 
 float SoundManager::BGMVolume() const {

@@ -12,6 +12,8 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
+    // Reads the file ahead of its first Start, which then costs a frame nothing.
+    virtual void Load(const std::string& file) = 0;
     virtual void Start(VoiceId voice, const std::string& file, bool loop, float volume) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;

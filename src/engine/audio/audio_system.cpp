@@ -30,6 +30,14 @@ AudioSystem& AudioSystem::Current() {
     return *current;
 }
 
+void AudioSystem::Prepare(std::span<const SoundClip> clips) {
+    for (const SoundClip& clip : clips) {
+        if (const std::optional<std::string> file = clip ? FindAssetFile(AssetKind::Sound, clip.Name()) : std::nullopt) {
+            _output->Load(*file);
+        }
+    }
+}
+
 VoiceId AudioSystem::Play(AudioSource& source, const SoundClip& clip, bool loop) {
     if (!clip) return 0;
     const std::optional<std::string> file = FindAssetFile(AssetKind::Sound, clip.Name());

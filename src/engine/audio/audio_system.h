@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/audio/audio_output.h"
 #include "engine/base/asset.h"
@@ -27,6 +28,9 @@ public:
 
     static AudioSystem& Current();
 
+    // Reads these clips now, so that the frame that first plays one does not. One that does not exist is left for Play
+    // to report.
+    void Prepare(std::span<const SoundClip> clips);
     // Gives 0 for no clip, and for one that does not exist, which is logged as an error.
     VoiceId Play(AudioSource& source, const SoundClip& clip, bool loop);
     void Stop(VoiceId voice);

@@ -51,6 +51,12 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    // Music goes on loading beside the frames, as it would when it starts.
+    void Load(const std::string& file) override {
+        const Samples& samples = _samples.try_emplace(file, file).first->second;
+        if (!samples.IsLarge()) samples.Chunk();
+    }
+
     void Start(VoiceId id, const std::string& file, bool loop, float volume) override {
         _samples.try_emplace(file, file);
         PlayIfLoaded(_voices[id] = {file, loop, volume});

@@ -24,8 +24,9 @@ double MeasureSeconds(const std::string& file) {
 
 class SilentOutput final : public AudioOutput {
 public:
+    void Load(const std::string& file) override { SecondsOf(file); }
     void Start(VoiceId voice, const std::string& file, bool loop, float) override {
-        _endTimes[voice] = loop ? HUGE_VAL : Clock::Now() + _seconds.Get(file, [&] { return MeasureSeconds(file); });
+        _endTimes[voice] = loop ? HUGE_VAL : Clock::Now() + SecondsOf(file);
     }
     void Stop(VoiceId voice) override { _endTimes.erase(voice); }
     void SetVolume(VoiceId, float) override {}
@@ -35,6 +36,10 @@ public:
     }
 
 private:
+    double SecondsOf(const std::string& file) {
+        return _seconds.Get(file, [&] { return MeasureSeconds(file); });
+    }
+
     std::map<VoiceId, double> _endTimes;
     ContentCache<double> _seconds;
 };

@@ -77,13 +77,14 @@ struct FieldPlan {
     size_t fieldCount = 0;
     std::vector<Step> steps;  // one for each entry of the component's map, in order
 
-    // Each template that the kept values name.
-    void CollectTemplates(std::vector<Prefab>& named) const {
+    // Each asset of that kind that the kept values name.
+    template <class A>
+    void CollectAssets(std::vector<A>& named) const {
         for (const Step& step : steps) {
             if (!step.kept) continue;
-            if (step.type->id == typeid(Prefab)) named.push_back(*static_cast<const Prefab*>(step.kept.get()));
-            if (step.type->id == typeid(std::vector<Prefab>)) {
-                std::ranges::copy(*static_cast<const std::vector<Prefab>*>(step.kept.get()), back_inserter(named));
+            if (step.type->id == typeid(A)) named.push_back(*static_cast<const A*>(step.kept.get()));
+            if (step.type->id == typeid(std::vector<A>)) {
+                std::ranges::copy(*static_cast<const std::vector<A>*>(step.kept.get()), back_inserter(named));
             }
         }
     }
@@ -161,15 +162,18 @@ public:
         return known->second;
     }
 
-    // Learns all of the template below `object`, and gives the templates that its components name.
-    void Learn(const Node& object, std::vector<Prefab>& named) {
+    // Learns all of the template below `object`, and gives the templates and sounds that its components name.
+    void Learn(const Node& object, std::vector<Prefab>& templates, std::vector<SoundClip>& sounds) {
         PlacementOf(object);
         for (const auto& [key, value] : object.AsMap()) {
             if (key == "children") {
-                for (const Node& child : value.AsList()) Learn(child, named);
+                for (const Node& child : value.AsList()) Learn(child, templates, sounds);
             }
             const ComponentFactory factory = IsComponentKey(key) && value.IsMap() ? FindComponentFactory(key) : nullptr;
-            if (factory) FieldsOf(value, factory).CollectTemplates(named);
+            if (!factory) continue;
+            const FieldPlan& plan = FieldsOf(value, factory);
+            plan.CollectAssets(templates);
+            plan.CollectAssets(sounds);
         }
     }
 
@@ -268,17 +272,20 @@ Object& Instantiate(const Prefab& prefab, Object* parent) {
     return TemplateBuilder::Build(prefab, parent);
 }
 
-void Prepare(std::span<const Prefab> prefabs) {
+std::vector<SoundClip> Prepare(std::span<const Prefab> prefabs) {
     std::vector<Prefab> queue(prefabs.begin(), prefabs.end());
+    std::vector<SoundClip> sounds;
     std::set<std::string, std::less<>> seen;
     for (size_t i = 0; i < queue.size(); ++i) {
         if (!queue[i] || !seen.insert(queue[i].Name()).second) continue;
         try {
-            TemplatePlans::Current().Learn(ExpandedTemplate(queue[i]), queue);
+            TemplatePlans::Current().Learn(ExpandedTemplate(queue[i]), queue, sounds);
         } catch (const DataError&) {
             // The copy that is asked for later reports it, where the game already deals with a broken template.
         }
     }
+    std::erase(sounds, SoundClip());
+    return sounds;
 }
 
 void FailForMissingComponent(const Prefab& prefab, const std::type_info& type) {

@@ -163,8 +163,9 @@ private:
 Object& Instantiate(const Prefab& prefab, Object* parent = nullptr);
 
 // Reads and expands these templates now, and each template that their components name, so that the first copy made
-// in play costs no more than the next. A scene calls it while it loads, for what it may show later.
-void Prepare(std::span<const Prefab> prefabs);
+// in play costs no more than the next. A scene calls it while it loads, for what it may show later. Gives the sounds
+// that they name, for the audio system to read likewise.
+std::vector<SoundClip> Prepare(std::span<const Prefab> prefabs);
 
 [[noreturn]] void FailForMissingComponent(const Prefab& prefab, const std::type_info& type);
 

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <thread>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/content.h"
 #include "support/engine/driver.h"
 #include "support/engine/scoped_environment.h"
@@ -79,6 +81,19 @@ Animator: {states: {Fade: {tracks: {AudioSource.volume: [[0, 1], [2, 0.25]]}}}}
     EXPECT_FALSE(driver.VolumeOf("click"));
 }
 
+TEST_F(AudioSources, APreparedClipNeedsItsFileNoMore) {
+    AudioSource& source = MakeSource("AudioSource: {}");
+    AudioSystem::Current().Prepare(std::array{SoundClip("click"), SoundClip("absent"), SoundClip()});
+    std::filesystem::remove(content / "sounds/click.wav");
+
+    source.PlayOneShot(SoundClip("click"));
+    driver.Wait(0.4f);
+    EXPECT_TRUE(driver.VolumeOf("click"));
+    driver.Wait(0.2f);
+    EXPECT_FALSE(driver.VolumeOf("click"));
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
 std::set<int> LevelsIn(const std::string& recording) {
     const std::string bytes = ReadFile(recording).value_or("");
     std::vector<int16_t> samples(bytes.size() / 2 + 1);
@@ -103,7 +118,10 @@ TEST(SoundDevice, MixesMusicWithAnyNumberOfEffectsAtTheirVolumes) {
     output->Start(1, folder.Write("music.wav", FlatWave(7, 4000)), true, 0.25f);
     EXPECT_TRUE(comesTo(1000));
 
+    // Read ahead, an effect is played from memory.
     const std::string effect = folder.Write("effect.wav", FlatWave(0.1f, 7));
+    output->Load(effect);
+    std::filesystem::remove(effect);
     for (VoiceId voice = 2; voice < 22; ++voice) output->Start(voice, effect, true, 1);
     EXPECT_TRUE(comesTo(1140));
 
