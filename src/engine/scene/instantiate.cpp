@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <cstddef>
 #include <set>
-#include <unordered_map>
+#include <utility>
 
-#include "engine/base/content.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template_source.h"
 
@@ -70,11 +70,13 @@ void ReadPlacement(Object& object, const Node& source) {
 // reading ahead, which had none to give, failed.
 struct FieldPlan {
     struct Step {
-        size_t field = 0;  // in the component's field list
-        const Field::Type* type = nullptr;
+        Field field;                       // as the blank has it; no type: the key names no field
+        std::ptrdiff_t offset = 0;         // of the field from the component's start
         std::shared_ptr<const void> kept;  // null: the entry is read
     };
-    size_t fieldCount = 0;
+    // Whether each field lies within the component, at the same place in every one. Only then are the offsets used;
+    // otherwise the component is read as a whole.
+    bool isWithin = false;
     std::vector<Step> steps;  // one for each entry of the component's map, in order
 
     // Each asset of that kind that the kept values name.
@@ -82,26 +84,38 @@ struct FieldPlan {
     void CollectAssets(std::vector<A>& named) const {
         for (const Step& step : steps) {
             if (!step.kept) continue;
-            if (step.type->id == typeid(A)) named.push_back(*static_cast<const A*>(step.kept.get()));
-            if (step.type->id == typeid(std::vector<A>)) {
+            if (step.field.As<A>()) named.push_back(*static_cast<const A*>(step.kept.get()));
+            if (step.field.As<std::vector<A>>()) {
                 std::ranges::copy(*static_cast<const std::vector<A>*>(step.kept.get()), back_inserter(named));
             }
         }
     }
 };
 
+std::ptrdiff_t OffsetIn(const Component& component, const Field& field) {
+    return static_cast<const std::byte*>(field.address) - reinterpret_cast<const std::byte*>(&component);
+}
+
 FieldPlan PlanFields(const Node& source, ComponentFactory factory) {
-    // A blank component to read into; it is never attached, so nothing of it runs.
+    // Blank components to read into; they are never attached, so nothing of them runs. Where a field of the two lies
+    // apart, it is not a member of the component.
     const std::unique_ptr<Component> blank = factory();
+    const std::unique_ptr<Component> twin = factory();
     const FieldList fields = Codec<Component>::FieldsOf(*blank);
+    const FieldList twinFields = Codec<Component>::FieldsOf(*twin);
+    FieldPlan plan;
+    plan.isWithin = std::ranges::equal(fields.All(), twinFields.All(), {}, [&](const Field& field) {
+        return OffsetIn(*blank, field);
+    }, [&](const Field& field) { return OffsetIn(*twin, field); });
+
     Reader reader(Reader::Source::Template);
-    FieldPlan plan{fields.All().size(), {}};
     for (const Node::Entry& entry : source.AsMap()) {
         FieldPlan::Step& step = plan.steps.emplace_back();
         const Field* field = fields.FindAuthored(entry.key);
-        if (!field || !field->type->keep) continue;
-        step.field = static_cast<size_t>(field - fields.All().data());
-        step.type = field->type;
+        if (!field) continue;
+        step.field = *field;
+        step.offset = OffsetIn(*blank, *field);
+        if (!field->type->keep) continue;
         try {
             field->type->read(entry.value, field->address, reader);
             step.kept = field->type->keep(field->address);
@@ -127,39 +141,32 @@ struct Placement {
 
 }  // namespace
 
-// What holds for every instance of a template, learnt once and kept by the nodes of the expanded templates, which live
-// as long as the content does.
+// What holds for every instance of a template, learnt once and kept by the nodes of the expanded template.
 class TemplatePlans {
 public:
     static TemplatePlans& Current() {
         static TemplatePlans plans;
-        if (plans._generation != Content::Generation()) plans = TemplatePlans(Content::Generation());
         return plans;
     }
 
     const Placement& PlacementOf(const Node& object) {
-        auto known = _placements.find(&object);
-        if (known == _placements.end()) {
+        return _placements.Get(object, [&] {
             Object blank;
             ReadPlacement(blank, object);
-            const Placement placement{object.Find("name") ? std::optional(blank.name) : std::nullopt,
-                                      blank.position,
-                                      blank.rotation,
-                                      blank.scale,
-                                      blank.anchors,
-                                      blank.pivot,
-                                      blank.size,
-                                      blank.alpha,
-                                      blank._isActive};
-            known = _placements.emplace(&object, placement).first;
-        }
-        return known->second;
+            return Placement{object.Find("name") ? std::optional(blank.name) : std::nullopt,
+                             blank.position,
+                             blank.rotation,
+                             blank.scale,
+                             blank.anchors,
+                             blank.pivot,
+                             blank.size,
+                             blank.alpha,
+                             blank._isActive};
+        });
     }
 
     const FieldPlan& FieldsOf(const Node& component, ComponentFactory factory) {
-        auto known = _fields.find(&component);
-        if (known == _fields.end()) known = _fields.emplace(&component, PlanFields(component, factory)).first;
-        return known->second;
+        return _fields.Get(component, [&] { return PlanFields(component, factory); });
     }
 
     // Learns all of the template below `object`, and gives the templates and sounds that its components name.
@@ -178,11 +185,8 @@ public:
     }
 
 private:
-    explicit TemplatePlans(int generation = 0) : _generation(generation) {}
-
-    int _generation;
-    std::unordered_map<const Node*, Placement> _placements;
-    std::unordered_map<const Node*, FieldPlan> _fields;
+    TemplateMemo<Placement> _placements;
+    TemplateMemo<FieldPlan> _fields;
 };
 
 // Builds the whole tree first and reads the components' fields afterwards, so that a link may point anywhere in it.
@@ -194,6 +198,8 @@ public:
         try {
             builder.BuildObject(builder._root, source);
             builder.ReadComponents();
+            // Before the callbacks, which may make instances of their own.
+            spareUnread = std::move(builder._unread);
             builder._root.AnnounceComponents();
         } catch (const DataError&) {
             builder._root.Destroy();
@@ -209,7 +215,12 @@ private:
         ComponentFactory factory;
     };
 
-    explicit TemplateBuilder(Object& root) : _root(root), _plans(TemplatePlans::Current()) {}
+    // The list of components to read is taken from the last build, whose storage it keeps: a card has dozens, and
+    // growing a fresh list to that size each time is a good part of what making one costs.
+    explicit TemplateBuilder(Object& root)
+        : _root(root), _plans(TemplatePlans::Current()), _unread(std::exchange(spareUnread, {})) {
+        _unread.clear();
+    }
 
     void BuildObject(Object& object, const Node& source) {
         Place(object, _plans.PlacementOf(source));
@@ -250,15 +261,21 @@ private:
     }
 
     static void ReadFields(const Node& source, Component& component, const FieldPlan& plan, Reader& reader) {
-        const FieldList fields = Codec<Component>::FieldsOf(component);
-        if (fields.All().size() != plan.fieldCount) return reader.ReadFields(source, fields);
+        if (!plan.isWithin) return Codec<Component>::Read(source, component, reader);
+        std::byte* const start = reinterpret_cast<std::byte*>(&component);
         for (size_t i = 0; i < plan.steps.size(); ++i) {
             const FieldPlan::Step& step = plan.steps[i];
+            const Node::Entry& entry = source.AsMap()[i];
+            if (!step.field.type) {
+                reader.ReadField(entry, Codec<Component>::FieldsOf(component));
+                continue;
+            }
+            Field field = step.field;
+            field.address = start + step.offset;
             if (step.kept) {
-                const Field& field = fields.All()[step.field];
                 field.type->assign(step.kept.get(), field.address);
             } else {
-                reader.ReadField(source.AsMap()[i], fields);
+                reader.ReadField(entry, field);
             }
         }
     }
@@ -266,6 +283,7 @@ private:
     Object& _root;
     TemplatePlans& _plans;
     std::vector<Unread> _unread;
+    static inline std::vector<Unread> spareUnread;
 };
 
 Object& Instantiate(const Prefab& prefab, Object* parent) {

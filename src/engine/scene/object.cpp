@@ -108,7 +108,10 @@ bool Object::IsWithin(const Object& ancestor) const {
 Object* Object::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
-    std::vector<Object*> queue = _children;
+    // Templates look up every link this way, so the queue keeps its storage from one search to the next. A search
+    // is done with it before the next step of the path begins.
+    static std::vector<Object*> queue;
+    queue.assign(_children.begin(), _children.end());
     for (size_t i = 0; i < queue.size(); ++i) {
         Object* candidate = queue[i];
         if (candidate->name == step) {

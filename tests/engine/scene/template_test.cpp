@@ -65,32 +65,41 @@ TEST_F(Templates, EachInstanceIsItsOwnAndStartsAsTheTemplateSays) {
     const Prefab lamp = Write("lamp", R"(
 position: [5, 6]
 Witness: {friend: Wick, callback: Ping, tint: '#F00', level: 2, spawn: lamp}
+Animator: {states: {Glow: {events: [[0, Pong]], tracks: {Wick.alpha: [[0, 0.5]]}}}}
 children:
   - {name: Wick, anchor: top, active: false}
 )");
     Object& first = Instantiate(lamp);
     Witness& firstWitness = *first.GetComponent<Witness>();
+    first.name = "first";
     first.position = Vec3(0);
     first.Find("Wick")->SetActive(true);
     firstWitness.Tint = Color{0, 0, 1};
     firstWitness._level = 7;
 
-    for (Object* parent : {&first, static_cast<Object*>(nullptr)}) {
-        Object& next = Instantiate(lamp, parent);
-        const Witness& witness = *next.GetComponent<Witness>();
-        const Object& wick = *next.Find("Wick");
-        EXPECT_EQ(next.name, "lamp");
-        EXPECT_EQ(next.position, Vec3(5, 6, 0));
+    Object& second = Instantiate(lamp, &first);
+    Object& third = Instantiate(lamp);
+    for (Object* next : {&second, &third}) {
+        const Witness& witness = *next->GetComponent<Witness>();
+        Object& wick = *next->Find("Wick");
+        EXPECT_EQ(next->name, "lamp");
+        EXPECT_EQ(next->position, Vec3(5, 6, 0));
         EXPECT_EQ(wick.pivot, Vec2(0.5f, 1));
         EXPECT_FALSE(wick.IsActive());
         EXPECT_EQ(witness.Friend.Get(), &wick);
         EXPECT_EQ(witness.Tint, (Color{1, 0, 0}));
         EXPECT_EQ(witness._level, 2);
         EXPECT_EQ(witness.Spawn, lamp);
-        next.name = "other";
-        witness.Callback();
-        EXPECT_THAT(Witness::TakeNotes(), ElementsAre("other ping"));
+        wick.SetActive(true);
     }
+    second.name = "second";
+    third.name = "third";
+    second.GetComponent<Witness>()->Callback();
+    third.GetComponent<Witness>()->Callback();
+    driver.Step();
+    EXPECT_THAT(Witness::TakeNotes(),
+                ElementsAre("second ping", "third ping", "first pong", "second pong", "third pong"));
+    for (Object* each : {&first, &second, &third}) EXPECT_EQ(each->Find("Wick")->alpha, 0.5f) << each->name;
 }
 
 TEST_F(Templates, AMistakeNamesItsFileLineAndFieldAndLeavesNothingBehind) {
