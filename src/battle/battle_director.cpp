@@ -51,18 +51,34 @@ bool IsAttacking(const EnemyRecord& monster) {
     return model && !model->IsFinishAction();
 }
 
-// Everything that a battle may make while it is played: cards, icons and the effects of every skill and condition.
-// Reading a template is far dearer than copying it, so it is done while the scene loads and not on the frame of the
-// first card or the first fire.
-void PrepareBattleTemplates() {
+void AddOnce(std::vector<Prefab>& list, const Prefab& prefab) {
+    if (prefab && std::ranges::find(list, prefab) == list.end()) list.push_back(prefab);
+}
+
+// The effects of a skill's elements, and of the skills that they name, such as a card that they add.
+void AddEffects(const SkillParams& skill, std::vector<Prefab>& effects, bool followsNames) {
+    for (const auto* elements : {&skill.UseElement, &skill.DealElement, &skill.ReserveElement}) {
+        for (const SkillElement& element : *elements) {
+            AddOnce(effects, element.EffectPrefab);
+            const SkillParams* named = followsNames ? SkillData::Instance().GetSkillParams(element.Key) : nullptr;
+            if (named) AddEffects(*named, effects, false);
+        }
+    }
+}
+
+// What this battle may make while it is played: cards, icons, what conditions show, and the effects of the units'
+// cards. Reading a template is far dearer than copying it, so they are read while the scene loads and not on the
+// frame of the first card or the first fire.
+void PrepareBattleTemplates(const UnitList& units) {
     const PrefabData& prefabs = PrefabData::Instance();
     std::vector<Prefab> made = {prefabs.CardPrefab,          prefabs.CardForInfoPrefab, prefabs.IconConditionPrefab,
                                 prefabs.IconEnemySkillPrefab, prefabs.WinEffectPrefab,   prefabs.MaterialEffectPrefab};
-    for (const PrefabParams& effect : prefabs.EffectPrefabList) made.push_back(effect.Prefab());
+    for (const PrefabParams& effect : prefabs.EffectPrefabList) AddOnce(made, effect.Prefab());
     for (const SkillParams* skill : SkillData::Instance().GetAllSkillParamList()) {
-        for (const auto* elements : {&skill->UseElement, &skill->DealElement, &skill->ReserveElement}) {
-            for (const SkillElement& element : *elements) made.push_back(element.EffectPrefab);
-        }
+        if (skill->IsCondition) AddEffects(*skill, made, false);
+    }
+    for (const auto& unit : units) {
+        for (const auto& card : unit->DeckRecord().GetAllSkillList()) AddEffects(card->SkillParams(), made, true);
     }
     AudioSystem::Current().Prepare(Prepare(made));
 }
@@ -93,10 +109,10 @@ void BattleDirector::StartDirector() {
         return hub.LoadSceneFadeOut(SceneName::Dungeon);
     }
 
-    PrepareBattleTemplates();
     _isLastBattle = play.BattleRecord->IsLastBattle();
     _arena->ShowBackdrop(*play.BattleRecord);
     GatherUnits();
+    PrepareBattleTemplates(_unitRecords);
     _handCardsController->SetSwipePanel(_enemyRecords);
     _arena->ShowEnemy(_enemyRecords);
     ShowInterface(false);

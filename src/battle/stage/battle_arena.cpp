@@ -64,16 +64,17 @@ void BattleArena::FitRow(std::vector<EnemyController*> row) const {
         float origin, left, right;
     };
     // Across the screen, in the pose that the model was made in: its wings spread and its legs apart.
+    const glm::mat4 toView = camera.WorldToView();
     const auto reachOf = [&](const EnemyController* model) {
         const float origin = camera.WorldToScreen(model->GetObject().WorldPosition()).x;
         Reach reach{origin, origin, origin};
         for (const Mesh* mesh : model->GetObject().GetComponentsInChildren<Mesh>()) {
             if (!mesh->Shapes.geometry) continue;
-            const glm::mat4 world = mesh->GetObject().WorldMatrix();
+            const glm::mat4 meshToView = toView * mesh->GetObject().WorldMatrix();
             for (const Geometry::Part& part : mesh->Shapes.geometry->parts) {
                 for (const Facet& facet : part.facets) {
                     for (const Facet::Corner& corner : facet.corners) {
-                        const float x = camera.WorldToScreen(Vec3(world * glm::vec4(corner.position, 1))).x;
+                        const float x = camera.ViewToScreen(Vec3(meshToView * glm::vec4(corner.position, 1))).x;
                         reach.left = std::min(reach.left, x);
                         reach.right = std::max(reach.right, x);
                     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -72,7 +73,8 @@ struct Field {
         const std::type_info& id;
         void (*read)(const Node&, void*, Reader&);
         Node (*write)(const void*);
-        // A copy of the value kept apart, and its assignment to a field: null where the type cannot be copied.
+        // A copy of the value kept apart, and its assignment to a field: null where the type cannot be copied, or
+        // names objects of an instance.
         std::shared_ptr<const void> (*keep)(const void*);
         void (*assign)(const void* kept, void* field);
     };
@@ -87,8 +89,20 @@ struct Field {
     }
 };
 
+// Whether a value of this type names objects of one instance of a template, so that it is not copied into another:
+// a handler, or a type that says so with a member `NAMES_INSTANCE`, such as a link.
 template <class T>
-inline constexpr bool IS_COPYABLE_FIELD = std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>;
+inline constexpr bool NAMES_INSTANCE = requires { T::NAMES_INSTANCE; };
+template <>
+inline constexpr bool NAMES_INSTANCE<std::function<void()>> = true;
+template <class T>
+inline constexpr bool NAMES_INSTANCE<std::vector<T>> = NAMES_INSTANCE<T>;
+template <class T, size_t N>
+inline constexpr bool NAMES_INSTANCE<std::array<T, N>> = NAMES_INSTANCE<T>;
+
+template <class T>
+inline constexpr bool IS_COPYABLE_FIELD =
+    std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T> && !NAMES_INSTANCE<T>;
 
 template <class T>
 constexpr auto KeeperOf() -> std::shared_ptr<const void> (*)(const void*) {

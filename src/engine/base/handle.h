@@ -48,6 +48,9 @@ private:
 template <class T>
 class Handle : public HandleBase {
 public:
+    // In a template it names an object of the instance.
+    static constexpr bool NAMES_INSTANCE = true;
+
     Handle() = default;
     Handle(std::nullptr_t) {}
     template <class U>

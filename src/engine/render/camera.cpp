@@ -14,7 +14,14 @@ Camera* Camera::Main() {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 seen = glm::inverse(GetObject().WorldMatrix()) * Vec4(point, 1);
+    return ViewToScreen(WorldToView() * Vec4(point, 1));
+}
+
+glm::mat4 Camera::WorldToView() const {
+    return glm::inverse(GetObject().WorldMatrix());
+}
+
+Vec3 Camera::ViewToScreen(Vec3 seen) const {
     const Vec2 offset = seen.z > 0 ? Vec2(seen) * FocalLength() / seen.z : Vec2(0);
     return {Screen::Size() * 0.5f + Vec2(0, Shift) + offset, seen.z};
 }

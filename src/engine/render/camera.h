@@ -17,6 +17,9 @@ public:
     // Where a point appears, in canvas units from the screen's lower left. z is its depth before the camera; unless
     // that is positive, x and y mean nothing.
     Vec3 WorldToScreen(Vec3 point) const;
+    // The same in two steps, for many points: the turn into the camera's own space is worked out once.
+    glm::mat4 WorldToView() const;
+    Vec3 ViewToScreen(Vec3 seen) const;
     // How many canvas units one world unit covers at a depth of 1.
     float FocalLength() const;
 

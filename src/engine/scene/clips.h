@@ -41,6 +41,8 @@ struct AnimationClip {
 
 // The "states" of an Animator, bound to the objects of one instance.
 struct ClipSet {
+    static constexpr bool NAMES_INSTANCE = true;
+
     std::vector<AnimationClip> clips;
     std::vector<Channel> channels;
 
