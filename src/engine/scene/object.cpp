@@ -131,7 +131,20 @@ glm::mat4 Object::LocalMatrix() const {
 }
 
 glm::mat4 Object::WorldMatrix() const {
-    return _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    return CachedWorldMatrix();
+}
+
+const glm::mat4& Object::CachedWorldMatrix() const {
+    static uint64_t lastVersion = 0;
+    const glm::mat4* above = _parent ? &_parent->CachedWorldMatrix() : nullptr;
+    const uint64_t aboveVersion = _parent ? _parent->_world.version : 0;
+    WorldCache& cache = _world;
+    if (cache.version == 0 || cache.parent != _parent || cache.parentVersion != aboveVersion ||
+        cache.position != position || cache.rotation != rotation || cache.scale != scale) {
+        cache = {above ? *above * LocalMatrix() : LocalMatrix(), ++lastVersion, _parent, aboveVersion, position,
+                 rotation, scale};
+    }
+    return cache.matrix;
 }
 
 Vec3 Object::WorldPosition() const {

@@ -156,6 +156,21 @@ private:
     bool _isShown = true;
     bool _isDying = false;
     bool _isFrozen = false;
+
+    // The world matrix as last worked out, and what it was worked out from. Positions are read many times a frame
+    // down deep models, while most parts keep still; so each level compares its own fields and its parent's version
+    // rather than multiplying again. A version is never given twice, so no other parent can match.
+    struct WorldCache {
+        glm::mat4 matrix{1};
+        uint64_t version = 0;  // 0: not worked out
+        const Object* parent = nullptr;
+        uint64_t parentVersion = 0;
+        Vec3 position{0};
+        Vec3 rotation{0};
+        Vec3 scale{1};
+    };
+    const glm::mat4& CachedWorldMatrix() const;
+    mutable WorldCache _world;
 };
 
 // Makes an instance of a template at the end of `parent`'s children, or of the running scene's. A broken template is

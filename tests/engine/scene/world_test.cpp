@@ -99,6 +99,17 @@ TEST_F(Lifetime, AnObjectsPlaceInTheWorldFollowsItsParents) {
     nose.SetWorldPosition({1, 0, 0});
     EXPECT_NEAR(nose.position.x, 1, 1e-5);
 
+    // What was worked out is not kept past a change at any level above, or a move to another parent.
+    Object& cart = Make("{position: [0, 5, 0], children: [{name: Seat}]}");
+    nose.SetParent(*cart.Find("Seat"));
+    EXPECT_NEAR(nose.WorldPosition().y, 5, 1e-5);
+    cart.Find("Seat")->position.y = 1;
+    EXPECT_NEAR(nose.WorldPosition().y, 6, 1e-5);
+    cart.rotation.z = 90;
+    EXPECT_NEAR(nose.WorldPosition().x, -1, 1e-5);
+    nose.SetParent(hero);
+    EXPECT_NEAR(glm::distance(nose.WorldPosition(), Vec3(1, 0, 0)), 0, 1e-5);
+
     hero.SetParent(nose);
     EXPECT_EQ(nose.Parent(), &hero);
     EXPECT_EQ(hero.Parent(), &World::Current().SceneRoot());
