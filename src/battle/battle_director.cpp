@@ -12,8 +12,8 @@
 #include "engine/ui/geometry.h"
 #include "rules/run/play_record.h"
 #include "rules/sheets/prefab_data.h"
-#include "rules/skills/skill_data.h"
 #include "rules/sheets/system_data.h"
+#include "rules/skills/skill_data.h"
 #include "rules/units/sides.h"
 #include "views/status/team_status_controller.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
@@ -71,7 +71,7 @@ void AddEffects(const SkillParams& skill, std::vector<Prefab>& effects, bool fol
 // frame of the first card or the first fire.
 void PrepareBattleTemplates(const UnitList& units) {
     const PrefabData& prefabs = PrefabData::Instance();
-    std::vector<Prefab> made = {prefabs.CardPrefab,          prefabs.CardForInfoPrefab, prefabs.IconConditionPrefab,
+    std::vector<Prefab> made = {prefabs.CardPrefab,           prefabs.CardForInfoPrefab, prefabs.IconConditionPrefab,
                                 prefabs.IconEnemySkillPrefab, prefabs.WinEffectPrefab,   prefabs.MaterialEffectPrefab};
     for (const PrefabParams& effect : prefabs.EffectPrefabList) AddOnce(made, effect.Prefab());
     for (const SkillParams* skill : SkillData::Instance().GetAllSkillParamList()) {

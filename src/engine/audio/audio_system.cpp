@@ -32,7 +32,8 @@ AudioSystem& AudioSystem::Current() {
 
 void AudioSystem::Prepare(std::span<const SoundClip> clips) {
     for (const SoundClip& clip : clips) {
-        if (const std::optional<std::string> file = clip ? FindAssetFile(AssetKind::Sound, clip.Name()) : std::nullopt) {
+        if (const std::optional<std::string> file =
+                clip ? FindAssetFile(AssetKind::Sound, clip.Name()) : std::nullopt) {
             _output->Load(*file);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,7 +93,9 @@ struct Field {
 // Whether a value of this type names objects of one instance of a template, so that it is not copied into another:
 // a handler, or a type that says so with a member `NAMES_INSTANCE`, such as a link.
 template <class T>
-inline constexpr bool NAMES_INSTANCE = requires { T::NAMES_INSTANCE; };
+inline constexpr bool NAMES_INSTANCE = requires {
+    T::NAMES_INSTANCE;
+};
 template <>
 inline constexpr bool NAMES_INSTANCE<std::function<void()>> = true;
 template <class T>
@@ -101,8 +104,7 @@ template <class T, size_t N>
 inline constexpr bool NAMES_INSTANCE<std::array<T, N>> = NAMES_INSTANCE<T>;
 
 template <class T>
-inline constexpr bool IS_COPYABLE_FIELD =
-    std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T> && !NAMES_INSTANCE<T>;
+inline constexpr bool IS_COPYABLE_FIELD = std::copyable<T> && !NAMES_INSTANCE<T>;
 
 template <class T>
 constexpr auto KeeperOf() -> std::shared_ptr<const void> (*)(const void*) {
@@ -135,8 +137,7 @@ inline constexpr Field::Type FIELD_TYPE{
             return {};
         }
     },
-    KeeperOf<T>(),
-    AssignerOf<T>()};
+    KeeperOf<T>(), AssignerOf<T>()};
 
 class FieldList {
 public:

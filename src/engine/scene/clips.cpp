@@ -37,7 +37,8 @@ struct ClipSetPlan {
         set.clips = clips.clips;
         std::vector<std::vector<Channel>> found;
         found.reserve(targets.size());
-        for (const Target& target : targets) found.push_back(TrackTarget(target.path, reader, *target.where).Channels());
+        for (const Target& target : targets)
+            found.push_back(TrackTarget(target.path, reader, *target.where).Channels());
         set.channels.clear();
         set.channels.reserve(channels.size());
         for (const Binding& binding : channels) set.channels.push_back(found[binding.target].at(binding.channel));

@@ -104,9 +104,9 @@ FieldPlan PlanFields(const Node& source, ComponentFactory factory) {
     const FieldList fields = Codec<Component>::FieldsOf(*blank);
     const FieldList twinFields = Codec<Component>::FieldsOf(*twin);
     FieldPlan plan;
-    plan.isWithin = std::ranges::equal(fields.All(), twinFields.All(), {}, [&](const Field& field) {
-        return OffsetIn(*blank, field);
-    }, [&](const Field& field) { return OffsetIn(*twin, field); });
+    plan.isWithin = std::ranges::equal(
+        fields.All(), twinFields.All(), {}, [&](const Field& field) { return OffsetIn(*blank, field); },
+        [&](const Field& field) { return OffsetIn(*twin, field); });
 
     Reader reader(Reader::Source::Template);
     for (const Node::Entry& entry : source.AsMap()) {

@@ -141,8 +141,13 @@ const glm::mat4& Object::CachedWorldMatrix() const {
     WorldCache& cache = _world;
     if (cache.version == 0 || cache.parent != _parent || cache.parentVersion != aboveVersion ||
         cache.position != position || cache.rotation != rotation || cache.scale != scale) {
-        cache = {above ? *above * LocalMatrix() : LocalMatrix(), ++lastVersion, _parent, aboveVersion, position,
-                 rotation, scale};
+        cache = {above ? *above * LocalMatrix() : LocalMatrix(),
+                 ++lastVersion,
+                 _parent,
+                 aboveVersion,
+                 position,
+                 rotation,
+                 scale};
     }
     return cache.matrix;
 }
