@@ -66,8 +66,8 @@ void ReadPlacement(Object& object, const Node& source) {
 
 // How the fields of one component of a template are filled. A value that does not depend on the instance, such as a
 // number, a colour, a text or a model, is read once and then copied, which is many times cheaper. What names something
-// within the instance (a link, a handler, a clip) is read anew each time: its codec asks for the instance, and the
-// reading ahead, which had none to give, failed.
+// within the instance (a link, a handler, a clip) is read anew each time: its type says so (NAMES_INSTANCE), or, for
+// a type that holds such a value deeper down, its codec asked for the instance and the reading ahead failed.
 struct FieldPlan {
     struct Step {
         Field field;                       // as the blank has it; no type: the key names no field
