@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/save_load_manager.h"
 #include "core/data/store_keys.h"
 #include "core/hub/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -156,9 +157,11 @@ void CloudController::AdoptSavedGame(const Response<SavedGameResult>& response) 
     if (!game) return Tell("FAILEDDOWNLOAD", response.statusCode);
 
     Log::Message("UniqueID: {}", EscapeRichText(response.result.id));
-    SetUniqueID(response.result.id);
     record = game;
+    // The career in play keeps its own id as it is set aside, and the downloaded one brings this one in. Should the
+    // second write not happen, the new career has no id, rather than another's.
     if (actionDownLoaded) actionDownLoaded(game);
+    SetUniqueID(response.result.id);
     Tell("DATADOWNLOAD");
 }
 
@@ -273,7 +276,7 @@ std::string CloudController::UniqueID() {
 }
 
 void CloudController::SetUniqueID(const std::string& id) {
-    PreferenceStore::Current().SetString(ACCOUNT_ID_KEY, id);
+    SaveLoadManager::Instance().SetAccountID(id);
     SetTextID(UniqueID());
 }
 

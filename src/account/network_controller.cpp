@@ -74,7 +74,7 @@ bool IsRegistered(const std::optional<ResponseStartUp>& response) {
 void NetworkController::StartUp(const std::string& uniqueID, Callback<ResponseStartUp> callback) {
     Log::Message("NetworkController.StartUp");
     const auto storeId = [callback](int64_t httpCode, const std::optional<ResponseStartUp>& response) {
-        if (IsRegistered(response)) PreferenceStore::Current().SetString(ACCOUNT_ID_KEY, response->result.id);
+        if (IsRegistered(response)) SaveLoadManager::Instance().SetAccountID(response->result.id);
         callback(httpCode, response);
     };
     RequestJson("StartUp.php", ToJson(RequestStartUp{KEY(), Sender(uniqueID)}), Parsing<ResponseStartUp>(storeId));

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/game_components.h"
+#include "core/data/play_record_loader.h"
 #include "engine/base/build.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -31,14 +32,17 @@ std::string ShippedText(std::string_view key, SystemLanguage language) {
     return std::string(key);
 }
 
-// The copy that is open keeps the saved game; this one has touched nothing and must say so before it goes.
-void TellGameIsOpen() {
-    const std::string line = ShippedText("AlreadyOpen_INFO", UsersLanguage());
+// Why this copy plays nothing in its data folder. It has written nothing there, and must say so before it goes.
+void TellWhyNotPlayed(std::string_view key) {
+    const std::string line = ShippedText(key, UsersLanguage());
     fmt::print(stderr, "cinderdeep: {}\n", line);
     // Some desktops draw message boxes in fonts without Japanese, so the English line follows any other.
-    const std::string english = ShippedText("AlreadyOpen_INFO", SystemLanguage::English);
+    const std::string english = ShippedText(key, SystemLanguage::English);
     ShowAlert(Settings::Current().productName, line == english ? line : line + "\n" + english);
 }
+
+// The data folder's saved game was made by a newer release, which this one must not write over.
+struct SavedByNewerRelease {};
 
 void Play(const Arguments& arguments) {
     if (!arguments.settingsFile.empty()) Settings::Load(arguments.settingsFile);
@@ -48,6 +52,7 @@ void Play(const Arguments& arguments) {
     if (Build::IsDebug()) Log::SetConsoleLevel(LogType::Message);
     RegisterGameComponents();
     Engine engine({.title = settings.productName, .dataFolder = arguments.dataFolder});
+    if (IsSavedByNewerRelease()) throw SavedByNewerRelease();
     World::Current().LoadScene(NameOf(SceneName::Title));
     engine.Run();
 }
@@ -69,7 +74,14 @@ int main(int argc, char** argv) {
         Play(arguments);
         return 0;
     } catch (const StoreInUse&) {
-        TellGameIsOpen();
+        TellWhyNotPlayed("AlreadyOpen_INFO");
+        return 1;
+    } catch (const StoreUnclaimable& error) {
+        fmt::print(stderr, "cinderdeep: {}\n", error.what());
+        TellWhyNotPlayed("FolderUnclaimable_INFO");
+        return 1;
+    } catch (const SavedByNewerRelease&) {
+        TellWhyNotPlayed("NewerSave_INFO");
         return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "cinderdeep: {}\n", error.what());

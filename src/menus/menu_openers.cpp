@@ -11,9 +11,10 @@
 namespace cinder {
 namespace {
 
+// The career in play is set aside, not written over: the player may have downloaded the wrong one.
 void AdoptSavedGame(std::shared_ptr<PlayRecord> downloaded) {
     GameManager::Instance().SetPlayRecord(std::move(downloaded));
-    SaveLoadManager::Instance().SaveData(GameManager::PlayRecord());
+    SaveLoadManager::Instance().AdoptDownloadedGame(GameManager::PlayRecord());
 }
 
 }  // namespace

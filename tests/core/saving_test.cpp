@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <map>
 
 #include "core/data/save_load_manager.h"
 #include "core/data/store_keys.h"
+#include "core/windows/info_manager.h"
 #include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -12,6 +13,8 @@
 #include "rules/run/play_record.h"
 #include "rules/run/team_record.h"
 #include "rules/sheets/localize_data.h"
+#include "support/engine/file_permissions.h"
+#include "support/engine/full_disk.h"
 #include "support/game/game.h"
 
 namespace cinder {
@@ -40,6 +43,25 @@ struct Saving : testing::Test {
         game->Wait(0.3f);
         return game->ShowsText(LocalizeData::GetLocalize(key));
     }
+
+    // The game as the store would keep it in play, sealed under that password.
+    static std::string Sealed(const PlayRecord& play, const std::string& password = SaveLoadManager::PASSWORD()) {
+        PreferenceStore& preferences = PreferenceStore::Current();
+        const std::optional<std::string> inPlay = preferences.GetBytes(SavedGameKey());
+        EncryptedStore(preferences, password).Write(SavedGameKey(), ToJson(play));
+        std::string sealed = *preferences.GetBytes(SavedGameKey());
+        if (inPlay) preferences.SetBytes(SavedGameKey(), *inPlay);
+        return sealed;
+    }
+    static PlayRecord WithSouls(int souls) {
+        PlayRecord play = GameManager::PlayRecord();
+        play.Soul = souls;
+        return play;
+    }
+    static SetAsideRecord RecordOf(int n) {
+        return SaveLoadManager::Instance().SetAsideRecordOf(DamagedGameKey(n)).value();
+    }
+    static CareerRecord InPlay() { return SaveLoadManager::Instance().CareerInPlay(); }
 
     TempFolder folder;
     std::optional<Game> game;
@@ -87,52 +109,127 @@ TEST_F(Saving, AGameThatCannotBeUsedIsSetAsideAndWhatLastsIsKept) {
     }
 }
 
-TEST_F(Saving, TheNewestSetAsideGameThatReadsWithMoreProgressComesBackAndWhatItReplacesIsKept) {
-    StartAndSaveProgress();
-    struct Copy {
-        int souls;
-        bool isRunSound = true;
-        std::string password = SaveLoadManager::PASSWORD();
+TEST_F(Saving, AGameThatReadsIsPlayedWhateverItsVersionEntrySaysAndTheEntryIsMended) {
+    const std::pair<const char*, void (*)()> entries[] = {
+        {"missing", [] { PreferenceStore::Current().Delete(PlayDataVersionKey); }},
+        {"text", [] { PreferenceStore::Current().SetString(PlayDataVersionKey, "1"); }},
+        {"fraction", [] { PreferenceStore::Current().SetFloat(PlayDataVersionKey, 1.5f); }},
+        {"older", [] { PreferenceStore::Current().SetInt(PlayDataVersionKey, 0); }},
     };
-    // Set aside in this order. Only the second should come back: not the oldest, nor those that hold less, have a
-    // faulty run or need another password.
-    const Copy copies[] = {{200}, {300}, {900, false}, {10}, {5000, true, "another1234"}};
-    for (const Copy& copy : copies) {
-        GameManager::PlayRecord().Soul = copy.souls;
-        std::string json = ToJson(GameManager::PlayRecord());
-        if (!copy.isRunSound) json = ReplaceAll(json, "\"_floor\":1", "\"_floor\":900");
-        EncryptedStore(PreferenceStore::Current(), copy.password).Write(SavedGameKey(), json);
-        SaveLoadManager::Instance().MoveSavedGameAside();
+    for (const auto& [name, change] : entries) {
+        SCOPED_TRACE(name);
+        StartAndSaveProgress();
+        const int floor = GameManager::TeamRecord().Floor();
+        change();
+        Start();
+        EXPECT_EQ(GameManager::PlayRecord().Soul, 77);
+        EXPECT_EQ(GameManager::TeamRecord().Floor(), floor);
+        EXPECT_EQ(PreferenceStore::Current().FindInt(PlayDataVersionKey), CURRENT_VERSION);
+        EXPECT_FALSE(game->IsShown("Dialog"));
     }
-    GameManager::PlayRecord().Soul = 77;
-    SaveLoadManager::Instance().SaveData(GameManager::PlayRecord());
-    std::map<std::string, std::optional<std::string>> expected;
-    for (int number = 1; number <= 5; ++number) {
-        expected[DamagedGameKey(number)] = PreferenceStore::Current().GetBytes(DamagedGameKey(number));
-    }
-    expected[DamagedGameKey(6)] = PreferenceStore::Current().GetBytes(SavedGameKey());
-    expected[SavedGameKey()] = std::exchange(expected[DamagedGameKey(2)], std::nullopt);
-
-    Start();
-    EXPECT_TRUE(Tells("SaveRestored_INFO"));
-    EXPECT_EQ(GameManager::PlayRecord().Soul, 300);
-    EXPECT_EQ(GameManager::TeamRecord().Floor(), 1);
-    for (const auto& [key, bytes] : expected) EXPECT_EQ(PreferenceStore::Current().GetBytes(key), bytes) << key;
-
-    // The one that it replaced holds less, and stays aside.
-    Start();
-    EXPECT_EQ(GameManager::PlayRecord().Soul, 300);
-    EXPECT_FALSE(game->IsShown("Dialog"));
 }
 
-TEST_F(Saving, AnotherDataVersionStartsAnewAndDropsTheOldLayout) {
+TEST_F(Saving, AGameOfANewerDataVersionIsNeverWrittenOver) {
     StartAndSaveProgress();
-    PreferenceStore::Current().SetInt(PlayDataVersionKey, 2);
-    PreferenceStore::Current().SetString("saveData", "old");
+    PreferenceStore::Current().SetInt(PlayDataVersionKey, CURRENT_VERSION + 1);
+    const auto newer = PreferenceStore::Current().GetBytes(SavedGameKey());
+
     Start();
+    EXPECT_TRUE(Tells("NewerSave_INFO"));
+    EXPECT_FALSE(SaveLoadManager::Instance().SaveData(GameManager::PlayRecord()));
+    SaveLoadManager::Instance().AutoSave(GameManager::PlayRecord());
+    EXPECT_FALSE(SaveLoadManager::Instance().AdoptDownloadedGame(GameManager::PlayRecord()));
+    Start();
+    EXPECT_EQ(PreferenceStore::Current().GetBytes(SavedGameKey()), newer);
+    EXPECT_EQ(PreferenceStore::Current().FindInt(PlayDataVersionKey), CURRENT_VERSION + 1);
+    EXPECT_TRUE(SaveLoadManager::Instance().SetAsideGameKeys().empty());
+}
+
+TEST_F(Saving, AGameOfAnOlderDataVersionThatCannotBeReadIsSetAsideWithItsLayout) {
+    StartAndSaveProgress();
+    EditSavedGame("}", "");
+    PreferenceStore::Current().SetInt(PlayDataVersionKey, CURRENT_VERSION - 1);
+    PreferenceStore::Current().SetString("saveData", "older layout");
+    const auto older = PreferenceStore::Current().GetBytes(SavedGameKey());
+
+    Start();
+    EXPECT_TRUE(Tells("SaveDamaged_INFO"));
     EXPECT_EQ(GameManager::PlayRecord().Soul, 0);
-    EXPECT_FALSE(PreferenceStore::Current().Has("saveData"));
-    EXPECT_EQ(PreferenceStore::Current().GetInt(PlayDataVersionKey), 1);
+    EXPECT_EQ(PreferenceStore::Current().GetBytes(DamagedGameKey(1)), older);
+    EXPECT_EQ(SaveLoadManager::Instance().SetAsideRecordOf(DamagedGameKey(1))->reason, SetAsideReason::OtherVersion);
+    EXPECT_EQ(PreferenceStore::Current().GetString("saveData"), "older layout");
+    EXPECT_EQ(PreferenceStore::Current().FindInt(PlayDataVersionKey), CURRENT_VERSION);
+}
+
+// Each career keeps its account id, and only a game that could not be read comes back, once, for the career put in
+// its place; one replaced on purpose never does.
+TEST_F(Saving, OnlyAGameThatCouldNotBeReadComesBackAndOnlyForTheCareerPutInItsPlace) {
+    StartAndSaveProgress();
+    SaveLoadManager::Instance().SetAccountID("first");
+    PreferenceStore::Current().SetBytes(SavedGameKey(), Sealed(WithSouls(77), "another1234"));
+    Start();
+    EXPECT_TRUE(Tells("SaveDamaged_INFO"));
+    const CareerRecord standIn = InPlay();
+    EXPECT_EQ(RecordOf(1).career.account, "first");
+    EXPECT_EQ(RecordOf(1).standIn, standIn.id);
+    EXPECT_FALSE(PreferenceStore::Current().Has(ACCOUNT_ID_KEY)) << "the new career took the first one's id";
+    SaveLoadManager::Instance().SetAccountID("second");
+
+    // The first reads again, and so does a game set aside for another career in play.
+    PreferenceStore& preferences = PreferenceStore::Current();
+    preferences.SetBytes(DamagedGameKey(1), Sealed(WithSouls(77)));
+    preferences.SetBytes(DamagedGameKey(2), Sealed(WithSouls(5000)));
+    StoreSetAsideRecord(preferences, DamagedGameKey(2),
+                        {.reason = SetAsideReason::Unreadable, .career = NewCareer(), .standIn = NewCareer().id});
+    Start();
+    EXPECT_TRUE(Tells("SaveRestored_INFO"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 77);
+    EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "first");
+    EXPECT_EQ(RecordOf(3).reason, SetAsideReason::Restore);
+    EXPECT_EQ(RecordOf(3).career.id, standIn.id);
+    EXPECT_EQ(RecordOf(3).career.account, "second");
+    EXPECT_THAT(SaveLoadManager::Instance().SetAsideGameKeys(),
+                testing::ElementsAre(DamagedGameKey(3), DamagedGameKey(2)));
+
+    // Once only, and a download sets the career in play aside for good.
+    Start();
+    EXPECT_FALSE(game->IsShown("Dialog"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 77);
+    const CareerRecord restored = InPlay();
+    ASSERT_TRUE(SaveLoadManager::Instance().AdoptDownloadedGame(WithSouls(1)));
+    SaveLoadManager::Instance().SetAccountID("downloaded");
+    EXPECT_EQ(RecordOf(4).reason, SetAsideReason::Download);
+    EXPECT_EQ(RecordOf(4).career.id, restored.id);
+    EXPECT_EQ(RecordOf(4).career.account, "first");
+    StoreSetAsideRecord(PreferenceStore::Current(), DamagedGameKey(2),
+                        {.reason = SetAsideReason::Unreadable, .career = NewCareer(), .standIn = restored.id});
+    Start();
+    EXPECT_FALSE(game->IsShown("Dialog"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 1);
+    EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "downloaded");
+}
+
+// An earlier release kept no record of why, and brought back any game that held more than the one in play.
+TEST_F(Saving, GamesSetAsideByAnEarlierReleaseComeBackOnlyIfTheyCouldNotBeRead) {
+    StartAndSaveProgress();
+    PreferenceStore& preferences = PreferenceStore::Current();
+    preferences.SetString(ACCOUNT_ID_KEY, "shared");
+    preferences.Delete(CareerKey());
+    preferences.SetBytes(DamagedGameKey(1), Sealed(WithSouls(900), "another1234"));
+    preferences.SetBytes(DamagedGameKey(2), Sealed(WithSouls(5000)));
+    Start();
+    EXPECT_FALSE(game->IsShown("Dialog"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 77);
+    EXPECT_EQ(RecordOf(2).reason, SetAsideReason::Unknown);
+    EXPECT_EQ(RecordOf(1).reason, SetAsideReason::Unreadable);
+    EXPECT_EQ(RecordOf(1).standIn, InPlay().id);
+    EXPECT_EQ(InPlay().account, "shared");
+
+    PreferenceStore::Current().SetBytes(DamagedGameKey(1), Sealed(WithSouls(900)));
+    Start();
+    EXPECT_TRUE(Tells("SaveRestored_INFO"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 900);
+    EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "shared");
 }
 
 TEST_F(Saving, TheSwitchStopsAutomaticSavesOnly) {
@@ -143,11 +240,54 @@ TEST_F(Saving, TheSwitchStopsAutomaticSavesOnly) {
     EXPECT_TRUE(Store().Has(SavedGameKey()));
 }
 
-TEST_F(Saving, AFailedSaveIsToldOnceInAScene) {
-    Start({.engine = {.dataFolder = "/dev/null/nowhere"}});
-    SaveLoadManager::Instance().AutoSave(GameManager::PlayRecord());
-    EXPECT_TRUE(Tells("SaveFailed_INFO"));
-    EXPECT_EQ(game->FindAll("Dialog").size(), 1);
+TEST_F(Saving, AFailedSaveSaysWhatIsWrongOnceInAScene) {
+    namespace fs = std::filesystem;
+    struct Obstacle {
+        const char* name;
+        // On a folder where a game was saved.
+        std::function<void(const fs::path&)> place;
+        const char* notice;
+        bool isDiskFull = false;
+    };
+    const Obstacle obstacles[] = {
+        {"a full disk", [](const fs::path&) {}, "SaveFailed_INFO", true},
+        {"a read-only folder",
+         [](const fs::path& data) {
+             // The journal that a write needs could then not be made.
+             fs::remove(data / "preferences.db-journal");
+             fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "SaveForbidden_INFO"},
+        {"a read-only file",
+         [](const fs::path& data) { fs::permissions(data / "preferences.db", fs::perms::owner_read); },
+         "SaveForbidden_INFO"},
+        {"a folder in the file's place",
+         [](const fs::path& data) {
+             fs::remove(data / "preferences.db");
+             fs::create_directory(data / "preferences.db");
+         },
+         "SaveForbidden_INFO"},
+    };
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        const fs::path data = folder / obstacle.name;
+        Start({.engine = {.dataFolder = data}});
+        game.reset();
+        obstacle.place(data);
+        {
+            const ObeyingFilePermissions asAPlayer;
+            Start({.engine = {.dataFolder = data}});
+            std::optional<FullDisk> full;
+            if (obstacle.isDiskFull) full.emplace(0);
+            GameManager::PlayRecord().Soul = 5;
+            SaveLoadManager::Instance().AutoSave(GameManager::PlayRecord());
+            SaveLoadManager::Instance().AutoSave(GameManager::PlayRecord());
+            EXPECT_TRUE(Tells(obstacle.notice));
+            EXPECT_EQ(game->FindAll("Dialog").size(), 1);
+            game.reset();
+        }
+        fs::permissions(data, fs::perms::owner_all);
+    }
 }
 
 }  // namespace

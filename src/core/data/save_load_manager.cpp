@@ -7,10 +7,23 @@
 #include "engine/base/log.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
+#include "rules/run/saved_game.h"
 #include "rules/sheets/localize_data.h"
 #include "rules/sheets/settings.h"
 
 namespace cinder {
+namespace {
+
+// What the player is told when the saved game could not be written, by what stood in the way.
+std::string_view FailedSaveNotice(WriteFailure failure) {
+    switch (failure) {
+        case WriteFailure::NoRoom: return "SaveFailed_INFO";
+        case WriteFailure::NotPermitted: return "SaveForbidden_INFO";
+        default: return "SaveBroken_INFO";
+    }
+}
+
+}  // namespace
 
 const std::string& SaveLoadManager::PASSWORD() {
     return Settings::Current().password;
@@ -28,8 +41,76 @@ void SaveLoadManager::AutoSave(const PlayRecord& playRecord) {
     if (SystemData::Exists() && !SystemData::Instance().DontAutoSave()) SaveData(playRecord);
 }
 
-void SaveLoadManager::MoveSavedGameAside() {
-    _holdsDamagedGame = !Store().MoveAside(SavedGameKey(), NextSetAsideKey());
+// Careers
+
+CareerRecord SaveLoadManager::CareerInPlay() const {
+    const PreferenceStore& preferences = PreferenceStore::Current();
+    std::optional<CareerRecord> career = StoredCareer(preferences);
+    return career ? *career : CareerRecord{.account = preferences.GetString(ACCOUNT_ID_KEY)};
+}
+
+// An earlier release kept the account id alone, shared by whatever career was in play, and may still have changed it
+// since this one last ran: the id that the account screen shows is the one to keep.
+//
+// Whether a game that an earlier release set aside may come back is a guess. One that cannot be read now was set aside
+// for that, and the career in play was begun or brought back in its place. One that reads may have been replaced by
+// a restore just as well, and stays aside.
+void SaveLoadManager::NameCareers() {
+    PreferenceStore& preferences = PreferenceStore::Current();
+    const std::string account = preferences.GetString(ACCOUNT_ID_KEY);
+    std::optional<CareerRecord> career = StoredCareer(preferences);
+    if (!career) {
+        career = NewCareer();
+        career->account = account;
+    }
+    if (career->account != account || !StoredCareer(preferences)) {
+        career->account = account;
+        StoreCareer(preferences, *career);
+    }
+
+    for (const std::string& key : SetAsideGameKeys()) {
+        if (preferences.Has(SetAsideRecordKey(key))) continue;
+        const StoredText entry = ReadSetAsideGame(key);
+        bool isReadable = entry.State == EntryState::Found;
+        try {
+            if (isReadable) ReadSavedGame(entry.Text);
+        } catch (const DataError&) {
+            isReadable = false;
+        }
+        CareerRecord itsCareer = NewCareer();
+        itsCareer.account = account;
+        const SetAsideRecord record{.reason = isReadable ? SetAsideReason::Unknown : SetAsideReason::Unreadable,
+                                    .career = std::move(itsCareer),
+                                    .standIn = isReadable ? "" : career->id};
+        StoreSetAsideRecord(preferences, key, record);
+    }
+}
+
+bool SaveLoadManager::SetAccountID(const std::string& id) {
+    CareerRecord career = CareerInPlay();
+    if (career.id.empty()) career.id = NewCareer().id;
+    career.account = id;
+    return StoreCareer(PreferenceStore::Current(), career);
+}
+
+// Setting aside and bringing back
+
+void SaveLoadManager::SetAside(SetAsideReason reason, const CareerRecord& next) {
+    PreferenceStore& preferences = PreferenceStore::Current();
+    const std::string key = NextSetAsideKey();
+    const SetAsideRecord record{.reason = reason, .career = CareerInPlay(), .standIn = next.id};
+    const bool isAside = preferences.Transaction([&] {
+        if (preferences.Has(SavedGameKey())) {
+            Store().MoveAside(SavedGameKey(), key);
+            StoreSetAsideRecord(preferences, key, record);
+        }
+        StoreCareer(preferences, next);
+    });
+    if (isAside) {
+        _pendingSetAside.reset();
+    } else {
+        _pendingSetAside = PendingSetAside{reason, next};
+    }
 }
 
 std::vector<std::string> SaveLoadManager::SetAsideGameKeys() const {
@@ -43,21 +124,52 @@ std::vector<std::string> SaveLoadManager::SetAsideGameKeys() const {
     return keys;
 }
 
+std::optional<SetAsideRecord> SaveLoadManager::SetAsideRecordOf(const std::string& key) const {
+    return StoredSetAsideRecord(PreferenceStore::Current(), key);
+}
+
 StoredText SaveLoadManager::ReadSetAsideGame(const std::string& key) const {
     return Store().ReadAside(key, SavedGameKey());
 }
 
-bool SaveLoadManager::BringBack(const std::string& key) {
+bool SaveLoadManager::BringBack(const std::string& key, SetAsideReason forGameInPlay) {
     PreferenceStore& preferences = PreferenceStore::Current();
-    if (!DamagedGameNumber(key) || !preferences.Has(key)) return false;
-    const std::string replacedKey = NextSetAsideKey();
+    const std::optional<SetAsideRecord> record = SetAsideRecordOf(key);
+    if (!DamagedGameNumber(key) || !preferences.Has(key) || !record) return false;
+    CareerRecord career = record->career;
+    if (career.id.empty()) career.id = NewCareer().id;
+
     const bool isBack = preferences.Transaction([&] {
-        if (preferences.Has(SavedGameKey())) preferences.Rename(SavedGameKey(), replacedKey);
+        if (preferences.Has(SavedGameKey())) SetAside(forGameInPlay, career);
         preferences.Rename(key, SavedGameKey());
+        preferences.Delete(SetAsideRecordKey(key));
+        StoreCareer(preferences, career);
         preferences.SetInt(PlayDataVersionKey, CURRENT_VERSION);
     });
-    if (isBack) _holdsDamagedGame = false;
+    if (isBack) _pendingSetAside.reset();
     return isBack;
+}
+
+bool SaveLoadManager::AdoptDownloadedGame(const PlayRecord& downloaded) {
+    if (!CompleteSetAside()) {
+        ReportFailedSave();
+        return false;
+    }
+    PreferenceStore& preferences = PreferenceStore::Current();
+    const std::string text = ToJson(downloaded);
+    const bool isAdopted = !_isSavedGameHeld && preferences.Transaction([&] {
+        if (preferences.Has(SavedGameKey())) {
+            SetAside(SetAsideReason::Download, NewCareer());
+        } else {
+            StoreCareer(preferences, NewCareer());
+        }
+        Store().Write(SavedGameKey(), text);
+        preferences.SetInt(PlayDataVersionKey, CURRENT_VERSION);
+    });
+    // Inside the transaction it could only seem to have worked.
+    _pendingSetAside.reset();
+    if (!isAdopted) ReportFailedSave();
+    return isAdopted;
 }
 
 // Above every number in use, so that the order of the numbers is the order in which the games were set aside.
@@ -66,17 +178,23 @@ std::string SaveLoadManager::NextSetAsideKey() const {
     return DamagedGameKey(earlier.empty() ? 1 : *DamagedGameNumber(earlier.front()) + 1);
 }
 
+// Writing
+
 bool SaveLoadManager::Write(const std::string& key, std::string_view text) {
     if (key != SavedGameKey()) return Store().Write(key, text);
+    if (_isSavedGameHeld) return false;
     if (WriteSavedGame(text)) return true;
     ReportFailedSave();
     return false;
 }
 
-bool SaveLoadManager::WriteSavedGame(std::string_view text) {
-    if (_holdsDamagedGame) MoveSavedGameAside();
-    if (_holdsDamagedGame) return false;
+bool SaveLoadManager::CompleteSetAside() {
+    if (_pendingSetAside) SetAside(_pendingSetAside->reason, _pendingSetAside->next);
+    return !_pendingSetAside;
+}
 
+bool SaveLoadManager::WriteSavedGame(std::string_view text) {
+    if (!CompleteSetAside()) return false;
     // A saved game without its version entry would be taken for none at the next start.
     PreferenceStore& preferences = PreferenceStore::Current();
     return preferences.Transaction([&] {
@@ -89,7 +207,8 @@ void SaveLoadManager::ReportFailedSave() {
     Log::Error("The game could not be saved.");
     if (_toldInScene) return;
     _toldInScene = InfoManager::FindInstance();
-    if (_toldInScene) _toldInScene->ShowDialog(LocalizeData::GetLocalize("SaveFailed_INFO"));
+    const std::string_view notice = FailedSaveNotice(PreferenceStore::Current().LastFailure());
+    if (_toldInScene) _toldInScene->ShowDialog(LocalizeData::GetLocalize(notice));
 }
 
 }  // namespace cinder

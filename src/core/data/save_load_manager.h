@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/careers.h"
 #include "engine/base/json.h"
 #include "engine/scene/singleton.h"
 #include "engine/storage/encrypted_store.h"
@@ -10,7 +11,10 @@ class InfoManager;
 class PlayRecord;
 
 // The game's one gate to the encrypted save store. A write that fails leaves the earlier entry as it was; when that
-// was the saved game, a dialog tells the player, once in a scene.
+// was the saved game, a dialog tells the player why, once in a scene.
+//
+// No saved game is ever deleted. One that gives way to another is set aside under a key of its own, with a record of
+// why and of whose career it is (see careers.h).
 class SaveLoadManager final : public Component, public Singleton<SaveLoadManager> {
 public:
     // Also the key of the account requests. Never log or show it.
@@ -36,18 +40,32 @@ public:
     bool SaveData(const PlayRecord& playRecord);
     // The same, unless the build settings are missing or turn it off.
     void AutoSave(const PlayRecord& playRecord);
+    // Writes no saved game for the rest of the process: the stored one is not this release's to write over.
+    void HoldSavedGame() { _isSavedGameHeld = true; }
 
     StoredText Read(const std::string& key) const { return Store().Read(key); }
-    // Keeps the stored game under a key of its own. Until that has worked, no saved game is written over it.
-    void MoveSavedGameAside();
 
-    // The keys of the saved games that were set aside, newest first. None is ever deleted.
+    // The career in play, as the store names it. A store of an earlier release names none until NameCareers.
+    CareerRecord CareerInPlay() const;
+    // Gives the career in play, and each game that an earlier release set aside, the record that this one keeps.
+    void NameCareers();
+    // Stores the account id of the career in play, and its copy for the account screen.
+    bool SetAccountID(const std::string& id);
+
+    // Sets the saved game in play aside and puts the career `next` in play in its place. Until that has worked, no
+    // saved game is written over the one in play.
+    void SetAside(SetAsideReason reason, const CareerRecord& next);
+    // The keys of the saved games that were set aside, newest first.
     std::vector<std::string> SetAsideGameKeys() const;
+    std::optional<SetAsideRecord> SetAsideRecordOf(const std::string& key) const;
     // As the game read before it was set aside.
     StoredText ReadSetAsideGame(const std::string& key) const;
-    // Puts a game that was set aside back in its place, and sets the stored game, if there is one, aside in its turn.
-    // Both happen or neither.
-    bool BringBack(const std::string& key);
+    // Puts a game that was set aside back in play with its career and account, and sets the game in play, if there is
+    // one, aside with the reason given. All of it happens or none.
+    bool BringBack(const std::string& key, SetAsideReason forGameInPlay);
+    // Puts a saved game from the account in play as a career of its own, and sets the one in play aside as replaced
+    // by it. All of it happens or none. The caller then stores the account that the game came from.
+    bool AdoptDownloadedGame(const PlayRecord& downloaded);
 
 private:
     void OnCreate() override { KeepFirstInstance(); }
@@ -56,9 +74,16 @@ private:
     std::string NextSetAsideKey() const;
     bool Write(const std::string& key, std::string_view text);
     bool WriteSavedGame(std::string_view text);
+    bool CompleteSetAside();
     void ReportFailedSave();
 
-    bool _holdsDamagedGame = false;
+    struct PendingSetAside {
+        SetAsideReason reason;
+        CareerRecord next;
+    };
+    // A set-aside that could not be written, which must be before any saved game is.
+    std::optional<PendingSetAside> _pendingSetAside;
+    bool _isSavedGameHeld = false;
     Handle<InfoManager> _toldInScene;
 };
 

@@ -16,6 +16,14 @@ std::string SavedGameKey() {
     return Settings::Current().productName;
 }
 
+std::string CareerKey() {
+    return SavedGameKey() + ".career";
+}
+
+std::string SetAsideRecordKey(std::string_view gameKey) {
+    return std::string(gameKey) + ".record";
+}
+
 std::string DamagedGameKey(int n) {
     return DamagedGamePrefix() + std::to_string(n);
 }
@@ -36,7 +44,8 @@ bool IsStoreOwnKey(std::string_view name) {
                                           ACCOUNT_ID_KEY,
                                           SoundManager::BGM_VOLUME_KEY,
                                           SoundManager::SE_VOLUME_KEY};
-    return name == SavedGameKey() || name.starts_with(DamagedGamePrefix()) || std::ranges::count(FIXED, name) > 0;
+    return name == SavedGameKey() || name == CareerKey() || name.starts_with(DamagedGamePrefix()) ||
+           std::ranges::count(FIXED, name) > 0;
 }
 
 }  // namespace cinder

@@ -1,5 +1,6 @@
 // The hub's scene changes, and the end of a lost run.
 
+#include "core/data/save_load_manager.h"
 #include "core/hub/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/windows/canvas_base_controller.h"
@@ -83,19 +84,22 @@ void GameManager::LostBattle() {
         skillEngine->SetBootSkill(HeroRecord(), nullptr, BootTimingCode::BattleLost, 0);
     }
     TeamRecord().LostBattle();
+    SaveLoadManager::Instance().AutoSave(PlayRecord());
     StartRoutine(ShowGameOver(GameOverReason(-1)));
 }
 
 void GameManager::LostSurvival(int dieCode) {
     if (!EndRun()) return;
     if (Party) Party->OnDie();
+    SaveLoadManager::Instance().AutoSave(PlayRecord());
     StartRoutine(ShowGameOver(GameOverReason(dieCode)));
 }
 
 bool GameManager::EndRun() {
     if (_isChangingScene || TeamRecord().IsDie()) return false;
     TeamRecord().SetIsDie(true);
-    // From this moment, whatever is saved or resumed must lead to the result and not back to a dead hero.
+    // From this moment, whatever is saved or resumed must lead to the result and not back to a dead hero. The run
+    // is saved so at once, or a game ended while the game-over screen is up would resume before the fall.
     PlayRecord().SceneName = SceneName::Result;
     SoundManager::Instance().StopBGM();
     if (Director) Director->HideUI();

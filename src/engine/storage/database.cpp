@@ -2,14 +2,40 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace cinder {
 namespace {
 
 constexpr int LOCK_WAIT_MILLISECONDS = 2000;
 
+// SQLite reports a file that may not grow as an error of input and output, and the system's own code tells better.
+WriteFailure FailureOf(int result, int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return WriteFailure::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: return WriteFailure::NotPermitted;
+        default: break;
+    }
+    switch (result & 0xff) {
+        case SQLITE_FULL: return WriteFailure::NoRoom;
+        // A folder or a file that may not be written, or a folder in the file's place.
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: return WriteFailure::NotPermitted;
+        default: return WriteFailure::Other;
+    }
+}
+
 void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(connection), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+    throw DatabaseError(sqlite3_errmsg(connection), result == SQLITE_CORRUPT || result == SQLITE_NOTADB,
+                        FailureOf(result, sqlite3_system_errno(connection)));
 }
 
 // SQLite takes a null pointer for the value NULL, and an empty view may hold one.

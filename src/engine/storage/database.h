@@ -7,17 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/enum.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace cinder {
 
+// What kept a write from the disk, told apart as far as the player could do something about it.
+CINDER_ENUM(WriteFailure, None, NoRoom, NotPermitted, Other);
+
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), IsDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage, WriteFailure failure = WriteFailure::Other)
+        : runtime_error(message), IsDamage(isDamage), Failure(failure) {}
 
     // The file's content is at fault, rather than access to it.
     bool IsDamage;
+    WriteFailure Failure;
 };
 
 // Marks a value as bytes rather than text.

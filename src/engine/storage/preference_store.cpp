@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/instances.h"
 #include "engine/base/log.h"
@@ -32,25 +33,43 @@ bool PutAside(const std::string& path) {
     return !error;
 }
 
-// Gives the descriptor that holds the lock, or -1 where the folder can hold none. Then no store could write there
-// either, or the file system keeps no locks; neither is a reason to keep the player from their game.
+// Gives the descriptor that holds the lock on the data file, or -1 where the file cannot be opened for writing or
+// reading: then no store can write it either, and the player may still play, told at each save that it failed.
 //
-// The lock is on a file of its own: SQLite's locks on the database file are dropped whenever any descriptor of that
-// file in the process is closed.
-int LockFolder(const std::string& dataDir) {
-    const std::string path = fs::path(dataDir) / PreferenceStore::LOCK_FILE_NAME;
+// The lock is flock's, which belongs to this descriptor alone. SQLite's own locks on the same file are of another
+// kind, dropped whenever any descriptor of the file in the process closes, so they could not serve.
+int LockDataFile(const std::string& path) {
     // Programs that the game starts, such as a browser, must not inherit it: they may outlive the game.
-    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0) {
-        Log::Warning("{} cannot be made: {}", path, std::strerror(errno));
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool isWritable = file >= 0;
+    if (!isWritable) file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        Log::Warning("{} cannot be opened: {}", path, std::strerror(errno));
         return -1;
     }
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) return file;
+    const int error = errno;
+    close(file);
+    if (error == EWOULDBLOCK) throw StoreInUse(fmt::format("{} is in use by another copy of the game", path));
+    if (isWritable) throw StoreUnclaimable(fmt::format("{} cannot be locked: {}", path, std::strerror(error)));
+    Log::Warning("{} cannot be locked: {}", path, std::strerror(error));
+    return -1;
+}
+
+// The earlier releases' claim, where the folder can hold it. Only their copies look at it.
+int LockAsEarlierReleases(const std::string& dataDir) {
+    const std::string path = fs::path(dataDir) / PreferenceStore::LOCK_FILE_NAME;
+    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0) return -1;
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
     const int error = errno;
     close(lock);
     if (error == EWOULDBLOCK) throw StoreInUse(fmt::format("{} is in use by another copy of the game", dataDir));
-    Log::Warning("{} cannot be locked: {}", path, std::strerror(error));
     return -1;
+}
+
+void Unlock(int& lock) {
+    if (lock >= 0) close(std::exchange(lock, -1));
 }
 
 }  // namespace
@@ -58,19 +77,28 @@ int LockFolder(const std::string& dataDir) {
 PreferenceStore::PreferenceStore(const std::string& dataDir) {
     std::error_code reportedOnOpening;
     fs::create_directories(dataDir, reportedOnOpening);
-    _lock = LockFolder(dataDir);
     const std::string path = fs::path(dataDir) / FILE_NAME;
+    _lock = LockDataFile(path);
     try {
+        _earlierReleasesLock = LockAsEarlierReleases(dataDir);
         try {
             Open(path);
         } catch (const DatabaseError& error) {
             if (!error.IsDamage || !PutAside(path)) throw;
             Log::Error("{} is damaged and has been put aside: {}", path, error.what());
             _wasDamaged = true;
+            // The lock went with the damaged file, and the new one must be claimed before it is used.
+            Unlock(_lock);
+            _lock = LockDataFile(path);
             Open(path);
         }
     } catch (const DatabaseError& error) {
         Log::Error("Cannot open {}: {}", path, error.what());
+        _openFailure = error.Failure;
+    } catch (...) {
+        Unlock(_lock);
+        Unlock(_earlierReleasesLock);
+        throw;
     }
     Instances<PreferenceStore>::Add(this);
 }
@@ -79,7 +107,8 @@ PreferenceStore::~PreferenceStore() {
     Instances<PreferenceStore>::Remove(this);
     // Closing may still write, so the next store waits until it is done.
     _database.reset();
-    if (_lock >= 0) close(_lock);
+    Unlock(_lock);
+    Unlock(_earlierReleasesLock);
 }
 
 PreferenceStore& PreferenceStore::Current() {
@@ -135,6 +164,11 @@ std::optional<std::string> PreferenceStore::GetBytes(const std::string& key) con
     return value ? std::optional(value->data) : std::nullopt;
 }
 
+std::optional<int> PreferenceStore::FindInt(const std::string& key) const {
+    const auto* value = std::get_if<int>(Find(key));
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
     std::vector<std::string> keys;
     const auto isWanted = [&](const std::string& key) { return key.starts_with(prefix) && Has(key); };
@@ -181,6 +215,7 @@ bool PreferenceStore::Commit(Changes changes) {
         WriteToDisk(changes);
     } catch (const DatabaseError& error) {
         Log::Error("Cannot store \"{}\": {}", changes.begin()->first, error.what());
+        _lastFailure = error.Failure;
         return false;
     }
     for (auto& [key, value] : changes) {
@@ -194,7 +229,7 @@ bool PreferenceStore::Commit(Changes changes) {
 }
 
 void PreferenceStore::WriteToDisk(const Changes& changes) {
-    if (!_database) throw DatabaseError("the preference file is not open", false);
+    if (!_database) throw DatabaseError("the preference file is not open", false, _openFailure);
 
     const auto put = [&]<class T>(const std::string& key, const T& value) {
         constexpr const char* SQL = "INSERT OR REPLACE INTO preferences VALUES (?, ?)";

@@ -10,12 +10,17 @@
 #include <variant>
 #include <vector>
 
-namespace cinder {
+#include "engine/storage/database.h"
 
-class Database;
+namespace cinder {
 
 // Another store, of this process or another, has the data folder's file open.
 struct StoreInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The data folder's file could be written, but not claimed: another store might then write it as well.
+struct StoreUnclaimable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -25,15 +30,17 @@ struct StoreInUse : std::runtime_error {
 // has been logged and has changed nothing. Reading never touches the disk.
 //
 // One store at a time has a folder's file: two that both wrote would each silently undo the other's saves. The claim
-// is a lock that the system drops when the process ends, however it ends.
+// is a lock on the file itself, which the system drops when the process ends, however it ends.
 class PreferenceStore {
 public:
     static constexpr const char* FILE_NAME = "preferences.db";
-    // Beside the file, and never removed: removing it would let two stores lock two different files.
+    // Where earlier releases kept their claim. It is claimed as well, to keep their copies out, and never removed:
+    // removing it would let two of them lock two different files.
     static constexpr const char* LOCK_FILE_NAME = "preferences.lock";
 
-    // Makes the folder if need be. Where the file cannot be opened, the store is empty and every write fails. Throws
-    // StoreInUse, having opened nothing, while another store has the file.
+    // Makes the folder if need be. Where the file cannot be opened, the store is empty and every write fails. Throws,
+    // having opened nothing, StoreInUse while another store has the file, and StoreUnclaimable when the file could be
+    // written but not locked.
     explicit PreferenceStore(const std::string& dataDir);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -44,6 +51,8 @@ public:
 
     // Whether the file was found damaged. It has then been kept under another name, and the store began empty.
     bool WasDamaged() const { return _wasDamaged; }
+    // What kept the last write that failed from the disk.
+    WriteFailure LastFailure() const { return _lastFailure; }
 
     bool Has(const std::string& key) const { return Find(key) != nullptr; }
     // A value of another type reads as absent.
@@ -51,6 +60,8 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::optional<std::string> GetBytes(const std::string& key) const;
+    // Nothing when the key is absent or holds a value of another type.
+    std::optional<int> FindInt(const std::string& key) const;
     // In the order of the keys.
     std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 
@@ -80,12 +91,17 @@ private:
     bool Commit(Changes changes);
     void WriteToDisk(const Changes& changes);
 
-    // A descriptor of the lock file, or -1 where the folder allows no lock.
+    // Descriptors that hold the locks, or -1 where there is none: the file cannot be written, or the folder cannot
+    // hold the earlier releases' lock file.
     int _lock = -1;
+    int _earlierReleasesLock = -1;
     std::unique_ptr<Database> _database;
     std::map<std::string, Value> _values;
     Changes* _pending = nullptr;
     bool _wasDamaged = false;
+    // Why the file could not be opened, which is why any write then fails.
+    WriteFailure _openFailure = WriteFailure::None;
+    WriteFailure _lastFailure = WriteFailure::None;
 };
 
 }  // namespace cinder
