@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/content.h"
@@ -118,6 +121,32 @@ TEST_F(Storage, OneStoreAtATimeHasTheFolderAndAKilledOneGivesItUp) {
     EXPECT_TRUE(store->SetInt("a", 2));
     close(ready[0]);
     close(ready[1]);
+}
+
+// The claim is on the file itself: neither a folder where the earlier releases' lock file would go nor a damaged file
+// that is put aside leaves the folder to a second store. A copy of an earlier release is kept out by its own lock.
+TEST_F(Storage, TheClaimHoldsWhateverStandsBesideTheFile) {
+    namespace fs = std::filesystem;
+    store.reset();
+    fs::remove(folder / PreferenceStore::LOCK_FILE_NAME);
+    fs::create_directory(folder / PreferenceStore::LOCK_FILE_NAME);
+    Restart();
+    EXPECT_THROW({ PreferenceStore second(folder.Path()); }, StoreInUse);
+
+    store.reset();
+    fs::remove(folder / PreferenceStore::LOCK_FILE_NAME);
+    folder.Write(PreferenceStore::FILE_NAME, std::string(5000, '?'));
+    Restart();
+    EXPECT_TRUE(store->WasDamaged());
+    EXPECT_THROW({ PreferenceStore second(folder.Path()); }, StoreInUse);
+
+    store.reset();
+    const int earlierRelease = open((folder / PreferenceStore::LOCK_FILE_NAME).c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(earlierRelease, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(Restart(), StoreInUse);
+    close(earlierRelease);
+    Restart();
+    EXPECT_TRUE(store->SetInt("a", 1));
 }
 
 TEST_F(Storage, KeysAreListedByTheirStartWithTheWritesOfATransaction) {

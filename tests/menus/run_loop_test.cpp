@@ -124,6 +124,30 @@ TEST_F(RunLoop, ARunLostBehindTheSettingsResumesAtItsResult) {
     EXPECT_GT(Play().Soul, 40);
 }
 
+// Quitting, a kill or a power cut while the game-over screen is up must not bring the hero back.
+TEST_F(RunLoop, AGameEndedOnTheGameOverScreenResumesAtTheResult) {
+    const std::pair<const char*, std::function<void()>> deaths[] = {
+        {"in battle",
+         [&] {
+             EnterBattle(*game, {"CaveRat"});
+             GameManager::Instance().LostBattle();
+         }},
+        {"of hunger", [&] { StarveToDeath(); }},
+    };
+    for (const auto& [name, die] : deaths) {
+        SCOPED_TRACE(name);
+        const TempFolder installation;
+        options.engine.dataFolder = installation.Path();
+        BeginRun();
+        die();
+        game->WaitUntilShown("GameOver");
+        Restart();
+        ResumeIn(SceneName::Result);
+        EXPECT_GT(Play().Soul, 40);
+        game.reset();
+    }
+}
+
 TEST_F(RunLoop, AGiveUpQuestionAskedBeforeTheHeroFellLeavesTheRunToItsResult) {
     BeginRun();
     Play().Soul = 100;
