@@ -283,5 +283,32 @@ TEST_F(SheetService, ASheetsNameCanChangeNeitherTheRequestNorTheStoresOwnEntries
     EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "MINE");
 }
 
+// Which career is in play never hangs on the prices of the day: one set aside on purpose stays aside, however much
+// its upgrades come to be worth.
+TEST_F(SheetService, APriceChangedBetweenStartsSwapsNoCareer) {
+    const auto publishPrice = [&](int version, const std::string& price) {
+        WriteVersions(Row(std::to_string(version), "Game"));
+        server.WriteSheet("Game", ReplaceAll(GameSheet("0"), R"("PowerUp0_Cost","240","","45")",
+                                             R"("PowerUp0_Cost","240","",")" + price + '"'));
+    };
+    publishPrice(1, "2");
+    Start();
+    SaveLoadManager& gate = SaveLoadManager::Instance();
+    GameManager::PlayRecord().Soul = 300;
+    ASSERT_TRUE(gate.SaveData(GameManager::PlayRecord()));
+    PlayRecord upgraded = GameManager::PlayRecord();
+    upgraded.Soul = 0;
+    upgraded.PowerupRecords = {{.No = 0, .Powerup = 3}};
+    ASSERT_TRUE(gate.AdoptDownloadedGame(upgraded));
+    ASSERT_TRUE(gate.BringBack(DamagedGameKey(1), SetAsideReason::Restore));
+
+    for (const auto& [version, price] : {std::pair(1, "2"), std::pair(2, "900"), std::pair(3, "2")}) {
+        publishPrice(version, price);
+        Start();
+        EXPECT_EQ(GameManager::PlayRecord().Soul, 300) << price;
+        EXPECT_FALSE(game->IsShown("Dialog"));
+    }
+}
+
 }  // namespace
 }  // namespace cinder

@@ -61,7 +61,7 @@ TEST_F(RunLoop, ADeathBuysPowerUpsForTheNextRun) {
     EXPECT_LT(Stored()->Soul, banked);
 }
 
-TEST_F(RunLoop, ACareerSetAsideUnderAWrongPasswordComesBackUnderTheRightOne) {
+TEST_F(RunLoop, ACareerSetAsideUnderAWrongPasswordForSeveralStartsComesBackOnceUnderTheRightOne) {
     // Two runs, and an upgrade bought between them.
     BeginRun();
     DieAndBankTheSouls();
@@ -71,31 +71,46 @@ TEST_F(RunLoop, ACareerSetAsideUnderAWrongPasswordComesBackUnderTheRightOne) {
     game->WaitForScene(SceneName::Dungeon);
     Team().SetSoul(40);
     DieAndBankTheSouls();
+    SaveLoadManager::Instance().SetAccountID("first");
     const std::string career = ToJson(Play());
 
-    // Settings with the wrong password cannot read it, and a new career begins.
+    // Settings with the wrong password cannot read it, and a new career begins, which plays for several starts.
     constexpr char WRONG[] = "wrongpwd123";
     options.settings = fmt::format("password: {}", WRONG);
     Restart();
     EXPECT_TRUE(Tells("SaveDamaged_INFO"));
     EXPECT_EQ(Play().Soul, 0);
+    EXPECT_FALSE(PreferenceStore::Current().Has(ACCOUNT_ID_KEY));
+    SaveLoadManager::Instance().SetAccountID("second");
     StartAsVeteran();
     PressStart();
     game->WaitForScene(SceneName::Dungeon);
     Team().SetSoul(5);
     DieAndBankTheSouls();
     const std::string meanwhile = ToJson(Play());
+    for (int start = 0; start < 3; ++start) {
+        Restart();
+        EXPECT_FALSE(game->IsShown("Dialog"));
+        EXPECT_EQ(ToJson(Play()), meanwhile);
+    }
 
-    // The right one brings the first career back, and keeps the second aside.
+    // The right one brings the first career back with its account, and keeps the second aside with its own.
     options.settings.clear();
     Restart();
     EXPECT_TRUE(Tells("SaveRestored_INFO"));
     EXPECT_EQ(ToJson(Play()), career);
     EXPECT_EQ(ToJson(*Stored()), career);
+    EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "first");
     const std::vector<std::string> aside = SaveLoadManager::Instance().SetAsideGameKeys();
     ASSERT_EQ(aside.size(), 1);
     const StoredText set = EncryptedStore(PreferenceStore::Current(), WRONG).ReadAside(aside[0], SavedGameKey());
     EXPECT_EQ(set.Text, meanwhile);
+    EXPECT_EQ(SaveLoadManager::Instance().SetAsideRecordOf(aside[0])->career.account, "second");
+
+    // Once only.
+    Restart();
+    EXPECT_FALSE(game->IsShown("Dialog"));
+    EXPECT_EQ(ToJson(Play()), career);
 }
 
 TEST_F(RunLoop, ARunUnderWayResumesInItsSceneEvenWithSoulsToSpend) {
