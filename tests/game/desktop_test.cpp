@@ -11,7 +11,9 @@
 #include <set>
 #include <thread>
 
+#include "core/data/save_load_manager.h"
 #include "core/data/store_keys.h"
+#include "core/hub/game_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/screen.h"
 #include "engine/base/strings.h"
@@ -179,7 +181,9 @@ protected:
     // Every file of it, end to end.
     std::string DataBytes() const {
         std::string bytes;
-        for (const auto& file : std::filesystem::directory_iterator(folder / "data")) bytes += Contents(file.path());
+        for (const auto& file : std::filesystem::directory_iterator(folder / "data")) {
+            if (file.is_regular_file()) bytes += Contents(file.path());
+        }
         return bytes;
     }
 
@@ -363,6 +367,70 @@ TEST_F(Desktop, ASecondCopyOnTheSameDataFolderWritesNothingAndAKilledFirstOneKee
     game.emplace(GameCommand("log"));
     EXPECT_TRUE(Await([&] { return DataBytes() != saved && Saved().has_value(); })) << GameLog();
     EXPECT_TRUE(game->Stop()) << GameLog();
+}
+
+// Saved games that the headless game prepares in the executable's data folder, as a player would have left them.
+class Careers : public Desktop {
+protected:
+    std::string Data() const { return folder / "data"; }
+    void Prepare(const std::function<void()>& arrange) const {
+        Game rehearsal({.engine = {.dataFolder = Data()}});
+        rehearsal.OpenStage();
+        arrange();
+    }
+    // Without a display, which the game does not need for its data folder.
+    std::string Offscreen(std::string_view log) const {
+        return GameCommand(log, "-u DISPLAY SDL_VIDEODRIVER=offscreen");
+    }
+    std::string Refusal(std::string_view log) {
+        Process refused(Offscreen(log));
+        EXPECT_TRUE(Await([&] { return !refused.IsRunning(); }));
+        EXPECT_EQ(refused.ExitCode(), 1);
+        return Contents(folder / log);
+    }
+};
+
+TEST_F(Careers, TheExecutableLeavesAGameOfANewerDataVersionAsItIs) {
+    Prepare([] {
+        GameManager::PlayRecord().Soul = 77;
+        SaveLoadManager::Instance().SaveData(GameManager::PlayRecord());
+        PreferenceStore::Current().SetInt(PlayDataVersionKey, CURRENT_VERSION + 1);
+    });
+    const std::string before = DataBytes();
+    const std::string notice = EnglishText("NewerSave_INFO");
+    EXPECT_THAT(Refusal("newer"), HasSubstr(notice.substr(0, notice.find('\n'))));
+    EXPECT_TRUE(DataBytes() == before) << "the newer game was touched";
+}
+
+// A career set aside on purpose stays aside, however much more it holds.
+TEST_F(Careers, TheExecutableKeepsTheCareerInPlayOverOneReplacedByARestore) {
+    Prepare([] {
+        SaveLoadManager& gate = SaveLoadManager::Instance();
+        GameManager::PlayRecord().Soul = 77;
+        gate.SaveData(GameManager::PlayRecord());
+        PlayRecord richer = GameManager::PlayRecord();
+        richer.Soul = 5000;
+        gate.AdoptDownloadedGame(richer);
+        gate.BringBack(DamagedGameKey(1), SetAsideReason::Restore);
+    });
+    const std::string before = DataBytes();
+    Process game(Offscreen("log"));
+    // The title saves once it has loaded.
+    ASSERT_TRUE(Await([&] { return DataBytes() != before && Saved(); })) << GameLog();
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(Saved()->Soul, 77);
+    EXPECT_TRUE(game.Stop()) << GameLog();
+}
+
+// The claim is on the data file itself, so an odd folder beside it keeps no second copy in.
+TEST_F(Careers, TheExecutableKeepsASecondCopyOutWhereTheOldLockFileCannotBeMade) {
+    std::filesystem::create_directories(std::filesystem::path(Data()) / PreferenceStore::LOCK_FILE_NAME);
+    Process first(Offscreen("log"));
+    ASSERT_TRUE(Await([&] { return Saved().has_value(); })) << GameLog();
+    const std::string saved = DataBytes();
+    EXPECT_THAT(Refusal("second"), HasSubstr(EnglishText("AlreadyOpen_INFO")));
+    EXPECT_TRUE(DataBytes() == saved) << "the second copy wrote to the data folder";
+    EXPECT_TRUE(first.Stop()) << GameLog();
 }
 
 }  // namespace
