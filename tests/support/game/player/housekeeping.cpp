@@ -161,13 +161,18 @@ ItemPtr Best(const ItemList& items, Score scoreOf) {
 ItemPtr ChooseToConsume() {
     return Best(Stacks(), [](const ItemRecord& stack) -> float {
         const ItemParams& item = *stack.ItemParams();
-        if (CuresSomething(item)) return 1000;
         const FoodElement& food = item.FoodElement;
         // Nothing is wasted on a nearly full meter, and only real need is worth the risk of poisoning.
         const float limit = food.Poison() > 50 ? 0 : food.Poison() > 0 ? 15 : 55;
         const bool isFood = food.Food() > food.Water();
-        if (!IsEdible(item) || Meter(isFood ? Hunger : Thirst) >= limit) return 0;
-        return 200.0f - static_cast<float>(food.Poison()) + (food.Freshness() > 0 ? 10.0f : 0.0f);
+        float score = 0;
+        if (CuresSomething(item)) {
+            score = 1000;
+        } else if (IsEdible(item) && Meter(isFood ? Hunger : Thirst) < limit) {
+            score = 200.0f - static_cast<float>(food.Poison()) + (food.Freshness() > 0 ? 10.0f : 0.0f);
+        }
+        // A drink whose bottle would find no room is refused: anything else that helps comes first.
+        return HasRoomToUseUpOne(stack) ? score : score / 1000;
     });
 }
 
@@ -211,10 +216,11 @@ bool HasRoomFor(const ItemRecord& find) {
     return TrialBag().Add(find.ID);
 }
 
-ItemPtr LeastUsefulStack() {
+ItemPtr LeastUsefulStack(const ItemPtr& keep) {
     const Wants wants;
-    return Best(Stacks(),
-                [&](const ItemRecord& stack) { return 100 - Worth(*stack.ItemParams(), stack.Stack(), wants); });
+    return Best(Stacks(), [&](const ItemRecord& stack) {
+        return &stack == keep.get() ? 0 : 100 - Worth(*stack.ItemParams(), stack.Stack(), wants);
+    });
 }
 
 ItemPtr ChooseToTake(const ItemList& finds) {

@@ -20,6 +20,7 @@ int ChooseToForget();
 // A find that is worth more than the room it takes.
 ItemPtr ChooseToTake(const ItemList& finds);
 bool HasRoomFor(const ItemRecord& find);
-ItemPtr LeastUsefulStack();
+// Never `keep`.
+ItemPtr LeastUsefulStack(const ItemPtr& keep = nullptr);
 
 }  // namespace cinder::player

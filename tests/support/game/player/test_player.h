@@ -50,6 +50,7 @@ private:
     void UseBed();
     void Forget(Object& window);
     void UseItems(Object& window, FacilityCode facility);
+    void MakeRoomToUseUp(Object& window, const ItemPtr& stack);
     void TakeLoot(Object& window);
     void Learn(Object& window);
     void CraftItem(Object& window, const std::string& id);

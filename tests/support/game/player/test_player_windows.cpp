@@ -130,7 +130,18 @@ void TestPlayer::UseItems(Object& window, FacilityCode facility) {
     const ItemPtr stack = gear ? gear : ChooseToConsume();
     if (!stack) return Dismiss();
     if (!SlotOf(window, stack)) TryPress("BagTab");
+    if (!gear && !HasRoomToUseUpOne(*stack)) return MakeRoomToUseUp(window, stack);
     if (TryPress(SlotOf(window, stack))) TryPress(gear ? "Equip" : IsEdible(*stack->ItemParams()) ? "Eat" : "Use");
+}
+
+// As a player does when the bottle of the only drink would find no room: throws out what is worth least.
+void TestPlayer::MakeRoomToUseUp(Object& window, const ItemPtr& stack) {
+    const ItemPtr spare = LeastUsefulStack(stack);
+    if (!spare) return Dismiss();
+    for (int units = spare->Stack(); units > 0 && !HasRoomToUseUpOne(*stack) && TryPress(SlotOf(window, spare));
+         --units) {
+        TryPress("Dump");
+    }
 }
 
 void TestPlayer::CraftItem(Object& window, const std::string& id) {
