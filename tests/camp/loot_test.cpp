@@ -78,6 +78,8 @@ TEST_F(Loot, AFindWaitsWhileRoomIsMadeForIt) {
     const SharedItemList finds = Offer({MakeItem("Stone")});
     Press("Take");
     EXPECT_TRUE(game.HasPlayed("effects/error"));
+    EXPECT_TRUE(Says("BagIsFull_INFO"));
+    Press("Dialog/Dismiss");
     EXPECT_EQ(StacksOf(*finds), "Stone 1");
 
     Choose("Brick");

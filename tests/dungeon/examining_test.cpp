@@ -162,6 +162,22 @@ TEST_F(Examining, AnEventsObjectFollowsItsStages) {
     EXPECT_FALSE(game.IsShown("Anvil"));
 }
 
+TEST_F(Examining, TheStrongboxStandsOpenWithoutItsPadlockOnceTheKeyHasTurned) {
+    GoDownTo(3);
+    Team().EventPositions().emplace_back("Strongbox", Cell{0, 0});
+    Draw("@");
+    GameManager::BagRecord().AddInBag(ItemRecord("RustyKey", 1), 0);
+    Enter();
+    EXPECT_TRUE(game.IsShown("Strongbox/Box/Padlock"));
+
+    Examine();
+    ReadOn();
+    game.Press("RewardWindow/CloseButton");
+    EXPECT_EQ(FlagOf("Strongbox"), 1);
+    EXPECT_FALSE(game.IsShown("Strongbox"));
+    EXPECT_TRUE(game.IsShown("OpenedStrongbox"));
+}
+
 TEST_F(Examining, ARouteChoiceIsMadeOnce) {
     for (const bool turnsOff : {false, true}) {
         UseRouteEvent("3");

@@ -210,7 +210,7 @@ void ItemContentController::RefreshRecipe(const ItemPtr& recipe) {
 
 void ItemContentController::TouchGet() {
     if (!_selectRecord || _selectRecord->Stack() <= 0) return;
-    if (!TakeFind(*_selectRecord)) return SoundManager::Instance().PlayErrorSE();
+    if (!TakeFind(*_selectRecord)) return RefuseForFullBag();
     CurrentGame::PlaySE("Get");
     for (const auto& list : _listContents) {
         if (list) list->ClearReroll();

@@ -20,6 +20,8 @@ public:
 
     virtual std::unique_ptr<AudioOutput> OpenAudio() = 0;
     virtual SystemLanguage Language() const = 0;
+    // Frames a second that the display shows; 0 where it does not say.
+    virtual float RefreshRate() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void SetFullScreen(bool isFullScreen) = 0;
 };

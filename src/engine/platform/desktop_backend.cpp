@@ -39,6 +39,7 @@ public:
     std::unique_ptr<AudioOutput> OpenAudio() override { return MakeDeviceOutput(); }
 
     SystemLanguage Language() const override { return UsersLanguage(); }
+    float RefreshRate() const override { return _refreshRate; }
 
     void OpenUrl(const std::string& url) override {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("{} could not be opened: {}", url, SDL_GetError());
@@ -63,6 +64,10 @@ private:
         const std::optional<x_window::Bounds> real = x_window::RealBounds(_window.Get());
         const Vec2 pixels = real ? Vec2(real->width, real->height) : _window.Pixels();
         Screen::SetWindow(pixels, _topInset, _bottomInset);
+        // The window may have moved to another display.
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(_window.Get());
+        _refreshRate = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
     }
 
     // A window that no manager decorates fills the display when it is placed over it.
@@ -92,6 +97,7 @@ private:
     SdlInput _input;
     float _topInset;
     float _bottomInset;
+    float _refreshRate = 0;
     // Where the window stood before it was made to cover the display by hand.
     std::optional<x_window::Bounds> _windowedBounds;
 };

@@ -94,20 +94,29 @@ void Engine::Frame(float seconds) {
     systems.world.EndFrame();
 }
 
+// The loop keeps time itself, whatever vsync does: a display without vsync would otherwise have it race, and one with
+// it would still be drawn more often than rules that count frames allow. A frame that the display cannot show is
+// battery spent for nothing, so a slower display slows the loop.
+float Engine::FrameRate() const {
+    if (_options.frameRate) return *_options.frameRate;
+    const float display = _backend->RefreshRate();
+    return display > 0 ? std::min(display, MOST_FRAMES_A_SECOND) : MOST_FRAMES_A_SECOND;
+}
+
 void Engine::Run() {
     using std::chrono::steady_clock;
     using Duration = std::chrono::duration<float>;
-    constexpr auto PERIOD = std::chrono::ceil<steady_clock::duration>(Duration(FRAME_SECONDS));
+    const auto period = [this] { return std::chrono::ceil<steady_clock::duration>(Duration(1 / FrameRate())); };
 
     steady_clock::time_point due = steady_clock::now();
-    steady_clock::time_point previous = due - PERIOD;
+    steady_clock::time_point previous = due - period();
     while (!_requests.hasQuit) {
         std::this_thread::sleep_until(due);
         const steady_clock::time_point start = steady_clock::now();
         Frame(std::min(Duration(start - previous).count(), LONGEST_FRAME_SECONDS));
         previous = start;
         // Lost time is not made up for with a burst of frames.
-        due = std::max(due + PERIOD, steady_clock::now());
+        due = std::max(due + period(), steady_clock::now());
     }
 }
 

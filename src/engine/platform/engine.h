@@ -35,6 +35,8 @@ struct EngineOptions {
     std::optional<SystemLanguage> language;
     // Headless only: draws every frame to its end, as a window does, for measuring.
     bool drawsEveryFrame = false;
+    // For measuring: frames a second that Run keeps to, in place of the display's rate.
+    std::optional<float> frameRate;
 };
 
 // What the game has asked of the platform.
@@ -48,6 +50,7 @@ struct PlatformRequests {
 class Engine {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
+    static constexpr float MOST_FRAMES_A_SECOND = 60;
     // After a longer stall the game goes on from where it stood.
     static constexpr float LONGEST_FRAME_SECONDS = 0.1f;
 
@@ -62,8 +65,10 @@ public:
 
     // Input and pointer events; start callbacks; updates; routines; animators; layout; drawing; freeing.
     void Frame(float seconds = FRAME_SECONDS);
-    // Frames in real time, 60 a second at most, until the game or the player quits.
+    // Frames in real time, as many a second as the display shows and 60 at most, until the game or the player quits.
     void Run();
+    // What Run keeps to now.
+    float FrameRate() const;
     // Draws things as they stand into a PNG file.
     void SavePng(const std::string& path);
 

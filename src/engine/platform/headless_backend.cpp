@@ -23,6 +23,7 @@ public:
 
     std::unique_ptr<AudioOutput> OpenAudio() override { return MakeSilentOutput(); }
     SystemLanguage Language() const override { return SystemLanguage::English; }
+    float RefreshRate() const override { return 0; }
     void OpenUrl(const std::string&) override {}
     void SetFullScreen(bool) override {}
 

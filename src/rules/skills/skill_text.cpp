@@ -28,6 +28,8 @@ public:
         text += Effect();
         text += Localize(fmt::format("{}_INFO", _element.PowerCode));
         for (const ElementOption option : _element.ElementOptionList()) text += Localize(NameOf(option));
+        // A hit says how often it lands within its own sentence; anything else that repeats says so after it.
+        if (_element.Boot() > 1 && !IsHit()) text += Localize("BootInfo", {std::to_string(_element.Boot())});
         return text;
     }
 
@@ -67,8 +69,13 @@ private:
         }
     }
 
+    bool IsHit() const {
+        return _element.SkillCode == SkillCode::Damage || _element.SkillCode == SkillCode::DamageToRecovery;
+    }
+
     std::string Hit() const {
         std::string options;
+        if (_element.Boot() > 1) options += Localize("HitTimes", {std::to_string(_element.Boot())});
         for (const ElementOption option : {ElementOption::Sting, ElementOption::Slash, ElementOption::Range}) {
             if (_element.GetIsOption(option)) options += Localize(fmt::format("Plus{}", option));
         }

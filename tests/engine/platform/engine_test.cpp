@@ -121,6 +121,42 @@ TEST_F(Desktop, TheLoopNeitherRacesNorLeapsAfterAStall) {
     EXPECT_EQ(script.longestFrame, Engine::LONGEST_FRAME_SECONDS);
 }
 
+class QuitAfter final : public Component {
+public:
+    static constexpr int FRAMES = 12;
+
+private:
+    void Update() override {
+        if (Clock::Frame() == FRAMES) Application::Quit();
+    }
+};
+
+TEST_F(Desktop, TheLoopKeepsToTheDisplaysRateOrSixtyWhereItIsUnknown) {
+    // The offscreen display does not say its rate, and its window has no vsync to hold the loop back.
+    EXPECT_EQ(engine.FrameRate(), 60);
+    Object::Create("Script").AddComponent<QuitAfter>();
+    const auto start = std::chrono::steady_clock::now();
+
+    engine.Run();
+
+    const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(spent.count(), (QuitAfter::FRAMES - 1) / 60.0f);
+}
+
+TEST(Platform, AGivenFrameRateHoldsTheLoopBackAsADisplaysWould) {
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    const TempFolder data;
+    Engine engine({.dataFolder = data.Path(), .frameRate = 20});
+    Object::Create("Script").AddComponent<QuitAfter>();
+    const auto start = std::chrono::steady_clock::now();
+
+    engine.Run();
+
+    const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(spent.count(), (QuitAfter::FRAMES - 1) / 20.0f);
+}
+
 TEST_F(Desktop, ClosingTheWindowEndsTheLoop) {
     Frame({.type = SDL_QUIT});
     engine.Run();

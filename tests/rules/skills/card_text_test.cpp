@@ -31,8 +31,8 @@ protected:
             {"Enemy", "Self", "Physical", "PlusSting", "PlusSlash", "Sting", "Slash", "BootDeal", "BootReserve",
              "DamagedCondition", "ConsumptionInfo", "DisableInfo", "CostDownSP", "AttributeMusicInfo", "Defense",
              "Dicrease_Minus", "Dicrease_Slash"},
-            {"GuardSelf", "SuccessRate", "BootInfo", "RecoveryHero", "SkillPointDown", "Deal", "DefeatedNum",
-             "AttackUp", "Dicrease_After", "Dicrease_Minus2", "MaxCondition"},
+            {"GuardSelf", "SuccessRate", "BootInfo", "HitTimes", "RecoveryHero", "SkillPointDown", "Deal",
+             "DefeatedNum", "AttackUp", "Dicrease_After", "Dicrease_Minus2", "MaxCondition"},
             {"RecoveryMonster", "ChargeOther", "Drain"},
             {"Condition", "ConditionSelf"},
             {"Damage", "DamageSelf"}};
@@ -61,6 +61,9 @@ TEST_F(CardTexts, AreBuiltFromTheElementsInOrder) {
         {"useElement: [{skillCode: DamagedCondition, key: Rage, baseValue: 2, target: Enemy},"
          " {skillCode: Condition, key: Thorns}, {skillCode: Condition, key: Rage, baseValue: 1, target: Self}]",
          "[DamagedCondition][Condition|2|[Enemy]|Rage][ConditionSelf|1||Rage]"},
+        {"useElement: [{skillCode: Damage, baseValue: 2, target: Enemy, attribute: Physical, boot: 3,"
+         " elementOptionList: [Slash]}, {skillCode: Guard, baseValue: 1, target: Self, boot: 2}]",
+         "[Damage|2|[Enemy]|[HitTimes|3][PlusSlash]|[Physical]][Slash][GuardSelf|1][BootInfo|2]"},
         {"boot: 2, useCode: Tactical, useElement: [{skillCode: Drain, rateValue: 50, target: Enemy},"
          " {skillCode: DefeatedNum, key: Kick}]",
          "[Drain|50|[Enemy]][BootInfo|2][DefeatedNum|[DisableInfo]][BootInfo|2][ConsumptionInfo]"},
@@ -100,6 +103,15 @@ TEST_F(CardTexts, ReadInBothLanguagesWithTheUsersBonusesAndUseNothingUp) {
     Switches("localizeCode: Japanese");
     EXPECT_EQ(CardText(), "相手に火<color=ember>5</color>ダメージ。");
     EXPECT_FALSE(conditions.Find("Rage")->IsBoot());
+}
+
+TEST_F(CardTexts, SayHowOftenAHitLands) {
+    UseCard(
+        "useElement: [{skillCode: Damage, baseValue: 4, target: Enemy, attribute: Physical, boot: 2,"
+        " elementOptionList: [Slash]}]");
+    EXPECT_EQ(CardText(), "<color=ember>4</color> physical damage to the foe 2 times (slash). ");
+    Switches("localizeCode: Japanese");
+    EXPECT_EQ(CardText(), "相手に物理<color=ember>4</color>ダメージ×2（斬撃）。");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Each of these starts a game of its own and reports its figures.
 namespace cinder {
 
@@ -7,6 +9,12 @@ namespace cinder {
 void MeasureStart();
 inline constexpr char TITLE_FLAG[] = "--show-title";
 void ShowTitle();
+
+// Starts this program again with IDLE_FLAG and a scene, a data folder and a frame rate (0 for the display's), for
+// which it must call ShowIdle and leave.
+void MeasureIdle();
+inline constexpr char IDLE_FLAG[] = "--show-idle";
+void ShowIdle(const std::string& scene, const std::string& folder, float frameRate);
 
 void MeasureLoading();
 void MeasureFrames();
