@@ -300,16 +300,16 @@ std::pair<Vec2, Vec2> PlacesOfAccountButtons() {
 
 // The account id is stored before it is shown, so one that could not be shown would stop every later start.
 TEST_F(Desktop, TheAccountScreenShowsAFlagStoredAsTheId) {
-    const auto [settings, account] = PlacesOfAccountButtons();
+    const std::pair<Vec2, Vec2> buttons = PlacesOfAccountButtons();
     constexpr std::string_view FLAGS = "🇯🇵🇺🇸";
     ASSERT_TRUE(PreferenceStore(folder / "data").SetString(ACCOUNT_ID_KEY, std::string(FLAGS)));
     ASSERT_TRUE(StartDisplay());
     ASSERT_TRUE(StartGame()) << GameLog();
 
     const auto openAccount = [&] {
-        Click(settings);
+        Click(buttons.first);
         std::this_thread::sleep_for(1s);
-        Click(account);
+        Click(buttons.second);
     };
     ASSERT_TRUE(Repeat(openAccount, [&] {
         return GameLog().find(fmt::format("UniqueID: {}", FLAGS)) != std::string::npos;
