@@ -269,7 +269,7 @@ TEST_F(SheetService, ASheetsNameCanChangeNeitherTheRequestNorTheStoresOwnEntries
     SaveLoadManager::Instance().SaveData(GameManager::PlayRecord());
     PreferenceStore::Current().SetString(ACCOUNT_ID_KEY, "MINE");
 
-    const std::string odd = "雪 &sheet=Item#?%2F";
+    const std::string odd = "雪 &sheet=Item,Game#?%2F";
     std::string rows;
     for (const std::string name : {"Cinderdeep", "playDataVersion", "UniqueID", "BGMVOLUME", odd.c_str()}) {
         server.WriteSheet(name, GameSheet("22"));

@@ -37,6 +37,34 @@ TEST_F(Sheets, AnExportSplitsIntoRowsAndCells) {
     EXPECT_EQ(SplitImportData("").GetRowCount(), 0);
 }
 
+// Each cell as a spreadsheet writes it: in double quotes, with a double quote doubled.
+std::string ExportRow(const std::vector<std::string>& cells) {
+    std::string row;
+    for (const std::string& cell : cells) row += (row.empty() ? "\"" : ",\"") + ReplaceAll(cell, "\"", "\"\"") + '"';
+    return row + "\n";
+}
+
+TEST_F(Sheets, ACellHoldsWhatTheSpreadsheetHolds) {
+    const std::vector<std::string> cells = {"a,b",  ",", "\"",  "\"\"", "say \"hi\"", "\",\"", "one\ntwo,\"three\"",
+                                            "\"\n", "",  "<c>", " x ",  "雪,\"氷\""};
+    const ImportData sheet = SplitImportData(ExportRow({"ID", "Text"}) + [&] {
+        std::string rows;
+        for (size_t i = 0; i < cells.size(); ++i) rows += ExportRow({std::to_string(i), cells[i]});
+        return rows;
+    }());
+    ASSERT_EQ(sheet.GetRowCount(), std::ssize(cells) + 1);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(sheet.GetID(static_cast<int>(i) + 1), std::to_string(i));
+        EXPECT_EQ(sheet.GetField(static_cast<int>(i) + 1, "Text"), cells[i]);
+    }
+
+    // Left unquoted, a quote is only itself; a quote that never closes keeps the rest.
+    const ImportData plain = SplitImportData("ID,Text\n5\",say \"no\"\n\"open,\n\"\"");
+    EXPECT_EQ(plain.GetField(1, "ID"), "5\"");
+    EXPECT_EQ(plain.GetField(1, "Text"), "say \"no\"");
+    EXPECT_EQ(plain.GetField(2, "ID"), "open,\n\"");
+}
+
 TEST_F(Sheets, LineEndsAMarkBeforeTheTextAndBlankRowsChangeNoRowNorCell) {
     const std::string plain = "\"ID\",\"Text\"\n\"a\",\"one\n\ntwo\"\n\"b\",\"\"";
     const std::string forms[] = {ReplaceAll(plain, "\n", "\r\n"), "\xEF\xBB\xBF" + plain, plain + "\n\n",
