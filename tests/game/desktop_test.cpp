@@ -328,6 +328,27 @@ std::string EnglishText(std::string_view key) {
     return "no text " + std::string(key);
 }
 
+// Before there is a window: the user's data folder is a fresh one, so that nothing made in it goes unseen.
+TEST_F(Desktop, SettingsThatCannotBeReadOrWouldMisplaceTheDataEndTheGameWithTheFileAndTheReason) {
+    const std::string home = folder / "home";
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {folder.Write("large.yaml", std::string(2 << 20, '#')), "larger than"},
+        {folder.Write("outside.yaml", "productName: ../Elsewhere"), "product name"},
+        {folder.Write("empty.yaml", "productName: ''"), "product name"},
+    };
+    for (const auto& [file, reason] : cases) {
+        Process copy(
+            fmt::format("env HOME='{0}' XDG_DATA_HOME='{0}/data' SDL_VIDEODRIVER=offscreen "
+                        "ASAN_OPTIONS=detect_leaks=0 '{1}' --settings '{2}' 2>'{3}'",
+                        home, CINDER_EXECUTABLE, file, folder / "errors"));
+        ASSERT_TRUE(Await([&] { return !copy.IsRunning(); })) << file;
+        EXPECT_EQ(copy.ExitCode(), 1) << file;
+        EXPECT_THAT(Contents(folder / "errors"), AllOf(HasSubstr(file), HasSubstr(reason)));
+        EXPECT_FALSE(std::filesystem::exists(home)) << file;
+    }
+}
+
 TEST_F(Desktop, ASecondCopyOnTheSameDataFolderWritesNothingAndAKilledFirstOneKeepsNoneOut) {
     const std::string notice = "cinderdeep: " + EnglishText("AlreadyOpen_INFO") + "\n";
     ASSERT_TRUE(StartDisplay());
