@@ -22,6 +22,8 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 raises these falsely inside the standard library once it optimises.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# The macro that lists a type's fields cannot know whether a base lists them too, and so whether it overrides.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-inconsistent-missing-override>)
 
 if(CINDER_WERROR)
     add_compile_options(-Werror)

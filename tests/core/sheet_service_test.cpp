@@ -7,8 +7,10 @@
 #include "core/data/store_keys.h"
 #include "engine/base/content.h"
 #include "engine/base/strings.h"
+#include "engine/scene/world.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
+#include "rules/run/scene_name.h"
 #include "rules/sheets/game_data.h"
 #include "rules/sheets/localize_data.h"
 #include "support/game/game.h"
@@ -41,12 +43,19 @@ protected:
 
     // Starts the game anew on the same data folder.
     void Launch(const std::string& sheetId = "first") {
-        game.emplace(GameOptions{.engine = {.dataFolder = dataPath},
+        Prepare(sheetId);
+        game->BeginStage();
+    }
+    void LaunchTitle(SystemLanguage language) {
+        Prepare("first", language);
+        World::Current().LoadScene(NameOf(SceneName::Title));
+    }
+    void Prepare(const std::string& sheetId, SystemLanguage language = SystemLanguage::English) {
+        game.emplace(GameOptions{.engine = {.dataFolder = dataPath, .language = language},
                                  .isDebugBuild = !switches.empty(),
                                  .settings = fmt::format("sheetService: {}\nsheetId: {}\nsystemData: {{{}}}",
                                                          server.Address(), sheetId, switches)});
         HttpClient::Current().Options().CaFile = server.CaFile();
-        game->BeginStage();
     }
     // Gives the sheets that were fetched on the way.
     std::vector<std::string> FinishLoading() {
@@ -64,6 +73,7 @@ protected:
         EXPECT_FALSE(DataManager::Instance().IsLoad());
     }
     void ExpectOfferToRetry() { ExpectHalt(LocalizeData::GetLocalize("LoadFailed_INFO")); }
+    void ExpectRefusalAndOfferToRetry() { ExpectHalt(LocalizeData::GetLocalize("DataRefused_INFO")); }
     void TouchDialog() {
         game->TapAt({540, 960});
         game->Wait(0.5f);
@@ -136,7 +146,7 @@ TEST_F(SheetService, EachFailureOffersToTryAgainFromWhereItStopped) {
     server.Behave();
     WriteVersions(Row("one", "Game"));
     TouchDialog();
-    ExpectOfferToRetry();
+    ExpectRefusalAndOfferToRetry();
 
     WriteVersions(Row("3", "Localize", "LocalizeData") + Row("1", "Late"));
     TouchDialog();
@@ -149,6 +159,26 @@ TEST_F(SheetService, EachFailureOffersToTryAgainFromWhereItStopped) {
     EXPECT_THAT(FinishLoading(), ElementsAre("Late"));
     EXPECT_EQ(Probe(), 11);
     EXPECT_EQ(DataManager::Instance().VersionText(), "3.1.");
+}
+
+TEST_F(SheetService, TheTitleSaysThatItIsFetchingWhileTheServiceIsSilentAndWhyWhatCameIsRefused) {
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Japanese}) {
+        UseNewDataFolder();
+        server.FallSilent();
+        LaunchTitle(language);
+        game->Wait(3);
+        EXPECT_TRUE(game->ShowsText("LOADING...") && game->ShowsText("DBVer will be loaded from online."));
+
+        // The test server ends its silence with an error, and the next try brings a sheet with a column too many.
+        server.WriteSheet("DBVer", "\"Running\"\n\"GameData\",\"Extra\",\"1\",\"Game\",\"\"\n");
+        server.Behave();
+        ExpectOfferToRetry();
+        TouchDialog();
+        ExpectRefusalAndOfferToRetry();
+        EXPECT_EQ(LocalizeData::GetLocalize("DataRefused_INFO").starts_with("The game data from the server"),
+                  language == SystemLanguage::English);
+        EXPECT_FALSE(game->ShowsText(LocalizeData::GetLocalize("LoadFailed_INFO")));
+    }
 }
 
 TEST_F(SheetService, ASheetThatCouldNotBeImportedOrReadBackIsFetchedOnTheNextStart) {
@@ -241,7 +271,7 @@ TEST_F(SheetService, AVersionSheetInAnotherFormIsTakenOrOffersToTryAgain) {
             EXPECT_EQ(Probe(), 11);
             continue;
         }
-        ExpectOfferToRetry();
+        ExpectRefusalAndOfferToRetry();
         EXPECT_THAT(game->Errors(), ElementsAre(testing::StartsWith("Error: Sheet DBVer is refused: ")));
         EXPECT_FALSE(PreferenceStore::Current().Has(VERSION_SHEETNAME));
         EXPECT_FALSE(PreferenceStore::Current().Has("Game"));
@@ -269,7 +299,7 @@ TEST_F(SheetService, ASheetsNameCanChangeNeitherTheRequestNorTheStoresOwnEntries
     SaveLoadManager::Instance().SaveData(GameManager::PlayRecord());
     PreferenceStore::Current().SetString(ACCOUNT_ID_KEY, "MINE");
 
-    const std::string odd = "雪 &sheet=Item#?%2F";
+    const std::string odd = "雪 &sheet=Item,Game#?%2F";
     std::string rows;
     for (const std::string name : {"Cinderdeep", "playDataVersion", "UniqueID", "BGMVOLUME", odd.c_str()}) {
         server.WriteSheet(name, GameSheet("22"));

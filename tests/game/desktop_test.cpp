@@ -304,16 +304,16 @@ std::pair<Vec2, Vec2> PlacesOfAccountButtons() {
 
 // The account id is stored before it is shown, so one that could not be shown would stop every later start.
 TEST_F(Desktop, TheAccountScreenShowsAFlagStoredAsTheId) {
-    const auto [settings, account] = PlacesOfAccountButtons();
+    const std::pair<Vec2, Vec2> buttons = PlacesOfAccountButtons();
     constexpr std::string_view FLAGS = "🇯🇵🇺🇸";
     ASSERT_TRUE(PreferenceStore(folder / "data").SetString(ACCOUNT_ID_KEY, std::string(FLAGS)));
     ASSERT_TRUE(StartDisplay());
     ASSERT_TRUE(StartGame()) << GameLog();
 
     const auto openAccount = [&] {
-        Click(settings);
+        Click(buttons.first);
         std::this_thread::sleep_for(1s);
-        Click(account);
+        Click(buttons.second);
     };
     ASSERT_TRUE(Repeat(openAccount, [&] {
         return GameLog().find(fmt::format("UniqueID: {}", FLAGS)) != std::string::npos;
@@ -330,6 +330,27 @@ std::string EnglishText(std::string_view key) {
         if (params->ID() == key) return params->GetTranslation(SystemLanguage::English);
     }
     return "no text " + std::string(key);
+}
+
+// Before there is a window: the user's data folder is a fresh one, so that nothing made in it goes unseen.
+TEST_F(Desktop, SettingsThatCannotBeReadOrWouldMisplaceTheDataEndTheGameWithTheFileAndTheReason) {
+    const std::string home = folder / "home";
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {folder.Write("large.yaml", std::string(2 << 20, '#')), "larger than"},
+        {folder.Write("outside.yaml", "productName: ../Elsewhere"), "product name"},
+        {folder.Write("empty.yaml", "productName: ''"), "product name"},
+    };
+    for (const auto& [file, reason] : cases) {
+        Process copy(
+            fmt::format("env HOME='{0}' XDG_DATA_HOME='{0}/data' SDL_VIDEODRIVER=offscreen "
+                        "ASAN_OPTIONS=detect_leaks=0 '{1}' --settings '{2}' 2>'{3}'",
+                        home, CINDER_EXECUTABLE, file, folder / "errors"));
+        ASSERT_TRUE(Await([&] { return !copy.IsRunning(); })) << file;
+        EXPECT_EQ(copy.ExitCode(), 1) << file;
+        EXPECT_THAT(Contents(folder / "errors"), AllOf(HasSubstr(file), HasSubstr(reason)));
+        EXPECT_FALSE(std::filesystem::exists(home)) << file;
+    }
 }
 
 TEST_F(Desktop, ASecondCopyOnTheSameDataFolderWritesNothingAndAKilledFirstOneKeepsNoneOut) {

@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "engine/base/build.h"
 #include "engine/base/content.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "engine/base/yaml.h"
 #include "rules/events/root_data.h"
 #include "rules/floors/dungeon_data.h"
 #include "rules/items/item_data.h"
@@ -35,6 +38,34 @@ TEST_F(Sheets, AnExportSplitsIntoRowsAndCells) {
     EXPECT_EQ(cached.GetField(2, "Text"), "one\ntwo");
     EXPECT_EQ(cached.GetField(3, "Text"), "last");
     EXPECT_EQ(SplitImportData("").GetRowCount(), 0);
+}
+
+// Each cell as a spreadsheet writes it: in double quotes, with a double quote doubled.
+std::string ExportRow(const std::vector<std::string>& cells) {
+    std::string row;
+    for (const std::string& cell : cells) row += (row.empty() ? "\"" : ",\"") + ReplaceAll(cell, "\"", "\"\"") + '"';
+    return row + "\n";
+}
+
+TEST_F(Sheets, ACellHoldsWhatTheSpreadsheetHolds) {
+    const std::vector<std::string> cells = {"a,b",  ",", "\"",  "\"\"", "say \"hi\"", "\",\"", "one\ntwo,\"three\"",
+                                            "\"\n", "",  "<c>", " x ",  "雪,\"氷\""};
+    const ImportData sheet = SplitImportData(ExportRow({"ID", "Text"}) + [&] {
+        std::string rows;
+        for (size_t i = 0; i < cells.size(); ++i) rows += ExportRow({std::to_string(i), cells[i]});
+        return rows;
+    }());
+    ASSERT_EQ(sheet.GetRowCount(), std::ssize(cells) + 1);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(sheet.GetID(static_cast<int>(i) + 1), std::to_string(i));
+        EXPECT_EQ(sheet.GetField(static_cast<int>(i) + 1, "Text"), cells[i]);
+    }
+
+    // Left unquoted, a quote is only itself; a quote that never closes keeps the rest.
+    const ImportData plain = SplitImportData("ID,Text\n5\",say \"no\"\n\"open,\n\"\"");
+    EXPECT_EQ(plain.GetField(1, "ID"), "5\"");
+    EXPECT_EQ(plain.GetField(1, "Text"), "say \"no\"");
+    EXPECT_EQ(plain.GetField(2, "ID"), "open,\n\"");
 }
 
 TEST_F(Sheets, LineEndsAMarkBeforeTheTextAndBlankRowsChangeNoRowNorCell) {
@@ -211,6 +242,52 @@ TEST_F(Configuration, APasswordOfTheWrongShapeIsRefusedUnprinted) {
     }
     EXPECT_EQ(Settings::Current().version, before.version);
     EXPECT_EQ(Settings::Current().password, before.password);
+}
+
+TEST_F(Configuration, AProductNameThatIsNoFolderNameIsRefused) {
+    const Settings before = Settings::Current();
+    for (const char* name :
+         {"\"\"", "", "\".\"", "\"..\"", "../Other", "My..Game", "Cinder/deep", "C:\\\\Games", "\"a\\0b\""}) {
+        EXPECT_THAT([&] { Settings::Apply(fmt::format("version: 9\nproductName: {}", name)); },
+                    ThrowsMessage<DataError>(HasSubstr("product name")))
+            << name;
+    }
+    EXPECT_EQ(Settings::Current().version, before.version);
+    EXPECT_EQ(Settings::Current().productName, "Cinderdeep");
+    Settings::Apply("productName: Cinder deep 2");
+    EXPECT_EQ(Settings::Current().productName, "Cinder deep 2");
+}
+
+TEST_F(Configuration, AFileThatCouldNeverEndOrIsTooLargeIsRefusedByName) {
+    const TempFolder folder;
+    const std::string large = folder.Write("large.yaml", "version: \"" + std::string(2 << 20, '9') + "\"");
+    const std::pair<std::string, const char*> files[] = {{"/dev/zero", "not a regular file"},
+                                                         {folder.Path(), "not a regular file"},
+                                                         {large, "larger than"},
+                                                         {folder / "missing.yaml", "no such file"}};
+    for (const auto& [file, reason] : files) {
+        const std::string path = file;
+        EXPECT_THAT([&] { Settings::Load(path); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr("settings file " + file), HasSubstr(reason))));
+    }
+    EXPECT_EQ(Settings::Current().version, "1.0.0");
+}
+
+TEST_F(Configuration, AliasesOfAliasesAndManyKeysAreReadInBoundedTime) {
+    // Each line stands for ten of the one before: a billion values in a few hundred bytes.
+    std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+    for (char name = 'b'; name <= 'j'; ++name) {
+        bomb += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", name,
+                            static_cast<char>(name - 1));
+    }
+    EXPECT_THAT([&] { ParseYaml(bomb, "bomb.yaml"); }, ThrowsMessage<DataError>(StartsWith("bomb.yaml:")));
+
+    std::string keys;
+    for (int i = 0; i < 100'000; ++i) keys += fmt::format("k{}: {}\n", i, i);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { ParseYaml(keys + "k7: again\n", "keys.yaml"); },
+                ThrowsMessage<DataError>(HasSubstr("keys.yaml:100001: 'k7' is given twice")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(Configuration, TheRegistryFallsBackForUnknownIds) {

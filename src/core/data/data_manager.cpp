@@ -105,6 +105,8 @@ void DataManager::LoadLocalVersions() {
 }
 
 void DataManager::CheckVersions() {
+    // A service may hold the connection a long while before it answers; the title says what it waits for.
+    Report(fmt::format("{} will be loaded from online.", VERSION_SHEETNAME));
     StartRoutine(DownLoad(VERSION_SHEETNAME, Bind(this, &DataManager::ReceiveVersions),
                           Bind(this, &DataManager::RefuseVersions)));
 }
@@ -120,14 +122,14 @@ void DataManager::ReceiveVersions(const ImportData& sheet) {
     try {
         _versionData_Online = ReadVersions(sheet);
     } catch (const DataError& error) {
-        return OfferRetry(error.what(), Bind(this, &DataManager::CheckVersions));
+        return OfferRetry(error.what(), Bind(this, &DataManager::CheckVersions), REFUSED_MESSAGE);
     }
     LoadSystemData();
 }
 
 // Nothing of it is used or kept, so the start goes no further than before it; the service may soon be right again.
 void DataManager::RefuseVersions(const std::string& reason) {
-    OfferRetry(RefusalText(VERSION_SHEETNAME, reason), Bind(this, &DataManager::CheckVersions));
+    OfferRetry(RefusalText(VERSION_SHEETNAME, reason), Bind(this, &DataManager::CheckVersions), REFUSED_MESSAGE);
 }
 
 void DataManager::LoadSystemData() {
@@ -135,6 +137,7 @@ void DataManager::LoadSystemData() {
         Log::Warning("SystemData is not connected.");
         return LoadNextTable();
     }
+    Report("System Data will be loaded from online.");
     LogDownload("System Data");
     StartRoutine(DownLoad(SYSTEM_SHEETNAME,
                           Bind(this,
@@ -253,9 +256,11 @@ Routine DataManager::DownLoad(std::string sheetName, SheetHandler onArrival, Ref
             onRefusal("it is no sheet's export");
         }
     } else {
-        OfferRetry(download.Error(), Bind(this, [sheetName, onArrival, onRefusal](DataManager& self) {
-                       self.StartRoutine(self.DownLoad(sheetName, onArrival, onRefusal));
-                   }));
+        OfferRetry(
+            download.Error(),
+            Bind(this, [sheetName, onArrival, onRefusal](
+                           DataManager& self) { self.StartRoutine(self.DownLoad(sheetName, onArrival, onRefusal)); }),
+            FAILED_MESSAGE);
     }
 }
 
@@ -269,10 +274,9 @@ void DataManager::Refuse(std::string_view sheetName, std::string_view reason) co
 }
 
 // There is nothing to do but try again, so it is a message and not a question.
-void DataManager::OfferRetry(const std::string& error, Action retry) {
+void DataManager::OfferRetry(const std::string& error, Action retry, std::string_view messageKey) {
     _retry = std::move(retry);
-    InfoManager::Instance().ShowDialog(LocalizeData::GetLocalize("LoadFailed_INFO"), {},
-                                       Bind(this, &DataManager::Retry));
+    InfoManager::Instance().ShowDialog(LocalizeData::GetLocalize(messageKey), {}, Bind(this, &DataManager::Retry));
     Log::Error("Error: {}", error);
 }
 

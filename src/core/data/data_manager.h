@@ -60,7 +60,10 @@ private:
     static std::string RefusalText(std::string_view sheetName, std::string_view reason);
     // Refused means not imported, not stored and not recorded as current.
     void Refuse(std::string_view sheetName, std::string_view reason) const;
-    void OfferRetry(const std::string& error, Action retry);
+    // The player is told whether the service could not be reached or what it sent could not be used.
+    static constexpr char FAILED_MESSAGE[] = "LoadFailed_INFO";
+    static constexpr char REFUSED_MESSAGE[] = "DataRefused_INFO";
+    void OfferRetry(const std::string& error, Action retry, std::string_view messageKey);
     void Retry();
     void Report(const std::string& status) const;
 

@@ -76,4 +76,25 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return std::move(text).str();
 }
 
+// A device or a pipe may never end, so only a regular file is read, and no more of it than could be sound.
+std::string ReadBoundedFile(const std::string& path, size_t maxBytes) {
+    const auto refuse = [&](std::string_view reason) { return DataError(fmt::format("{} {}", path, reason)); };
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) throw refuse("cannot be read: there is no such file");
+    if (!fs::is_regular_file(status)) throw refuse("cannot be read: it is not a regular file");
+    const uintmax_t size = fs::file_size(path, error);
+    if (!error && size > maxBytes) throw refuse(fmt::format("is refused: it is larger than {} bytes", maxBytes));
+
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw refuse("cannot be read");
+    // One byte more than allowed tells of a file that has grown since.
+    std::string text(std::min<uintmax_t>(error ? maxBytes : size, maxBytes) + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) throw refuse("cannot be read");
+    text.resize(static_cast<size_t>(file.gcount()));
+    if (text.size() > maxBytes) throw refuse(fmt::format("is refused: it is larger than {} bytes", maxBytes));
+    return text;
+}
+
 }  // namespace cinder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,7 @@ public:
 
 // Any file, whole; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+// A regular file of at most `maxBytes`, whole. Otherwise throws a DataError that names the file and says why.
+std::string ReadBoundedFile(const std::string& path, size_t maxBytes);
 
 }  // namespace cinder

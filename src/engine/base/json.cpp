@@ -1,9 +1,13 @@
 #include "engine/base/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 
 namespace cinder {
 namespace {
@@ -50,21 +54,89 @@ std::optional<int64_t> ExactInteger(std::string_view text) {
     return isNegative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
 }
 
+// Whether the text is one number as JSON writes it: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view text) {
+    const auto digits = [&] {
+        const size_t count = std::min(text.find_first_not_of("0123456789"), text.size());
+        text.remove_prefix(count);
+        return count;
+    };
+    if (text.starts_with('-')) text.remove_prefix(1);
+    if (text.starts_with('0')) {
+        text.remove_prefix(1);
+    } else if (digits() == 0) {
+        return false;
+    }
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        if (digits() == 0) return false;
+    }
+    if (text.starts_with('e') || text.starts_with('E')) {
+        text.remove_prefix(1);
+        if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+        if (digits() == 0) return false;
+    }
+    return text.empty();
+}
+
+// The library refuses a number beyond the range of float, though it is sound JSON. Such a number is written over with
+// a zero and spaces for the library, and its place among the document's numbers is kept, so that the builder can put
+// it back as an infinity, which no field takes. Strings are passed over; the rest of the text the library checks.
+struct OutsizedNumbers {
+    std::string text;
+    // Places in the order of the document's numbers, each with whether it is negative; ascending.
+    std::vector<std::pair<size_t, bool>> places;
+};
+
+std::optional<OutsizedNumbers> FindOutsizedNumbers(std::string_view text) {
+    std::optional<OutsizedNumbers> found;
+    size_t count = 0;
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\') ++at;
+            }
+            ++at;
+            continue;
+        }
+        const size_t length = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size()) - at;
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        const std::string number(text.substr(at, length));
+        if (IsJsonNumber(number)) {
+            // The library reads a number with strtof too, and the game keeps the C locale, so both see the same.
+            if (std::isinf(std::strtof(number.c_str(), nullptr))) {
+                if (!found) found = OutsizedNumbers{std::string(text), {}};
+                found->places.emplace_back(count, number.starts_with('-'));
+                found->text.replace(at, length, "0" + std::string(length - 1, ' '));
+            }
+            ++count;
+        }
+        at += length;
+    }
+    return found;
+}
+
 // Builds nodes straight from the parser's events, which is what lets it refuse deep nesting before it is built.
 class NodeBuilder final : public nlohmann::json_sax<Json> {
 public:
     Node root;
 
+    explicit NodeBuilder(std::span<const std::pair<size_t, bool>> outsized = {}) : _outsized(outsized) {}
+
     bool null() override { return Add({}); }
     bool boolean(bool value) override { return Add({value}); }
-    bool number_integer(int64_t value) override { return Add({value}); }
+    bool number_integer(int64_t value) override { return AddNumber({value}); }
     bool number_unsigned(uint64_t value) override {
-        return std::in_range<int64_t>(value) ? Add({static_cast<int64_t>(value)}) : Add({static_cast<float>(value)});
+        return std::in_range<int64_t>(value) ? AddNumber({static_cast<int64_t>(value)})
+                                             : AddNumber({static_cast<float>(value)});
     }
     // A whole number stays one, whatever its form: a float would round it from eight digits on.
     bool number_float(float value, const std::string& text) override {
         const std::optional<int64_t> whole = ExactInteger(text);
-        return whole ? Add({*whole}) : Add({value});
+        return whole ? AddNumber({*whole}) : AddNumber({value});
     }
     bool string(std::string& value) override { return Add({std::move(value)}); }
     bool binary(binary_t&) override { return false; }
@@ -83,6 +155,16 @@ public:
 
 private:
     static constexpr size_t MAX_DEPTH = 64;
+
+    bool AddNumber(Node number) {
+        if (!_outsized.empty() && _outsized.front().first == _numbers) {
+            const float infinity = std::numeric_limits<float>::infinity();
+            number = {_outsized.front().second ? -infinity : infinity};
+            _outsized = _outsized.subspan(1);
+        }
+        ++_numbers;
+        return Add(std::move(number));
+    }
 
     bool Add(Node node) {
         if (_open.empty()) {
@@ -108,6 +190,8 @@ private:
     }
 
     std::vector<Node> _open;
+    std::span<const std::pair<size_t, bool>> _outsized;
+    size_t _numbers = 0;
 };
 
 struct ToLibrary {
@@ -137,8 +221,14 @@ struct ToLibrary {
 Node ParseJson(std::string_view text) {
     // The library would take it for the end of the text, and pass over whatever follows.
     if (text.find('\0') != std::string_view::npos) throw DataError("malformed JSON: it holds a zero byte");
-    NodeBuilder builder;
-    Json::sax_parse(text, &builder);
+    const std::optional<OutsizedNumbers> outsized = FindOutsizedNumbers(text);
+    if (!outsized) {
+        NodeBuilder builder;
+        Json::sax_parse(text, &builder);
+        return std::move(builder.root);
+    }
+    NodeBuilder builder(outsized->places);
+    Json::sax_parse(outsized->text, &builder);
     return std::move(builder.root);
 }
 

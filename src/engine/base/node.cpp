@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/strings.h"
@@ -41,8 +42,14 @@ bool Node::AsBool() const {
 }
 
 int Node::AsInt() const {
-    if (const auto* value = std::get_if<int64_t>(&_value); value && std::in_range<int>(*value)) {
+    if (const auto* value = std::get_if<int64_t>(&_value)) {
+        if (!std::in_range<int>(*value)) Fail("out of range");
         return static_cast<int>(*value);
+    }
+    // A whole number too large for 64 bits stays a float, as does an infinity.
+    if (const auto* value = std::get_if<float>(&_value);
+        value && std::trunc(*value) == *value && !(std::abs(*value) < 2147483648.0f)) {
+        Fail("out of range");
     }
     if (const auto* plain = std::get_if<Plain>(&_value)) {
         if (const std::optional<int> value = ParseInt(plain->text)) return *value;
@@ -51,7 +58,10 @@ int Node::AsInt() const {
 }
 
 float Node::AsFloat() const {
-    if (const auto* value = std::get_if<float>(&_value)) return *value;
+    if (const auto* value = std::get_if<float>(&_value)) {
+        if (!std::isfinite(*value)) Fail("out of range");
+        return *value;
+    }
     if (const auto* value = std::get_if<int64_t>(&_value)) return static_cast<float>(*value);
     if (const auto* plain = std::get_if<Plain>(&_value)) {
         if (const std::optional<float> value = ParseFloat(plain->text)) return *value;

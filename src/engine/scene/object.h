@@ -88,7 +88,7 @@ public:
             // Layout and hit testing ask this for every object each frame, and a failed cast climbs the whole class
             // tree. A final class can only be matched exactly, which is one comparison; any other is looked up.
             if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+                if (IsExactly<T>(*component)) return static_cast<T*>(component.get());
             } else if (IsKindOf<T>(*component)) {
                 return dynamic_cast<T*>(component.get());
             }
@@ -124,6 +124,12 @@ public:
     std::vector<Object*> Subtree() const;
 
 private:
+    // Component is incomplete here; as a template argument it is looked at only where GetComponent is used.
+    template <class T, class C>
+    static bool IsExactly(const C& component) {
+        return typeid(component) == typeid(T);
+    }
+
     // Whether a component of this one's class converts to T. That depends on the class alone, so dynamic_cast is asked
     // once a class. The answers are keyed by the class's type_info object: a class with two of them is asked twice.
     template <class T, class C>

@@ -1,7 +1,5 @@
 #include "engine/ui/ui_system.h"
 
-#include <ranges>
-
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -24,7 +22,10 @@ bool TakesPointer(const Object& object) {
 
 // Looks at components only where the point is inside a rectangle, which spares nearly all objects.
 Object* FindTarget(Object& object, const Placement& placement, Vec2 point, const Canvas& canvas) {
-    for (Object* child : object.Children() | std::views::reverse) {
+    const std::vector<Object*>& children = object.Children();
+    // The last drawn is the first hit. (clang 14 cannot compile the standard library's range views.)
+    for (auto next = children.rbegin(); next != children.rend(); ++next) {
+        Object* child = *next;
         if (!child->IsActive()) continue;
         if (Object* target = FindTarget(*child, placement.Of(*child), point, canvas)) {
             const bool isClipped = object.GetComponent<Clip>() && !placement.Contains(point);
@@ -61,8 +62,8 @@ Object* UiSystem::PointerTargetAt(Vec2 point) {
     const Placement screen = Placement::OfScreen();
     if (!screen.Contains(point)) return nullptr;
     const std::vector<Canvas*> stack = Canvas::Stack();
-    for (const Canvas* canvas : stack | std::views::reverse) {
-        if (Object* target = FindTarget(canvas->GetObject(), screen, point, *canvas)) return target;
+    for (auto canvas = stack.rbegin(); canvas != stack.rend(); ++canvas) {
+        if (Object* target = FindTarget((*canvas)->GetObject(), screen, point, **canvas)) return target;
     }
     return nullptr;
 }

@@ -17,6 +17,8 @@ namespace cinder {
 
 void TitleDirector::Start() {
     VersionText->SetText(Settings::Current().version);
+    // The count of tables is known only once the version sheet has come, which may take long.
+    _loadingText->SetText("LOADING...");
     DataManager::StartScene(this, Bind(this, &TitleDirector::LoadStatus), Bind(this, &TitleDirector::LoadStatusInfo));
 }
 

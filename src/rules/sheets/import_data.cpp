@@ -1,6 +1,7 @@
 #include "rules/sheets/import_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/strings.h"
 
@@ -89,19 +90,54 @@ bool IsBlank(const ImportData::Row& row) {
     return std::ranges::all_of(row, [](const std::string& cell) { return Trim(cell).empty(); });
 }
 
+// Reads cells as spreadsheets export them. A cell that begins with a double quote runs to the closing one: a comma or
+// a line break inside belongs to the cell, and "" stands for one double quote. Elsewhere a comma ends the cell, a line
+// break the row, and a double quote is only itself. A quote that never closes runs to the end, so no byte is lost.
+std::vector<ImportData::Row> SplitCells(std::string_view text) {
+    std::vector<ImportData::Row> rows;
+    ImportData::Row row;
+    std::string cell;
+    bool isQuoted = false;
+    bool isCellStart = true;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const bool wasCellStart = std::exchange(isCellStart, false);
+        if (isQuoted) {
+            if (c != '"') {
+                cell += c;
+            } else if (at + 1 < text.size() && text[at + 1] == '"') {
+                cell += '"';
+                ++at;
+            } else {
+                isQuoted = false;
+            }
+        } else if (c == '"' && wasCellStart) {
+            isQuoted = true;
+        } else if (c == ',' || c == '\n') {
+            row.push_back(std::exchange(cell, {}));
+            if (c == '\n') rows.push_back(std::exchange(row, {}));
+            isCellStart = true;
+        } else {
+            cell += c;
+        }
+    }
+    // The last row needs no line break after it.
+    if (!isCellStart || !row.empty()) {
+        row.push_back(std::move(cell));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 }  // namespace
 
 ImportData SplitImportData(std::string_view text) {
-    std::string marked = ReplaceAll(Normalised(text), "\"\n", "\"<E>");
-    marked = ReplaceAll(marked, "<R>\n", "<R>");
-
     std::vector<ImportData::Row> rows;
-    for (std::string_view piece : SplitViews(marked, "<E>")) {
-        // Blank lines between two rows stand before the next row's opening quote, in no cell.
-        piece.remove_prefix(std::min(piece.find_first_not_of(" \t\n"), piece.size()));
-        std::string line(piece);
-        std::erase(line, '"');
-        if (ImportData::Row row = Split(line, ","); !IsBlank(row)) rows.push_back(std::move(row));
+    for (ImportData::Row& row : SplitCells(Normalised(text))) {
+        if (IsBlank(row)) continue;
+        // The mark of a line break swallows a real one typed after it.
+        for (std::string& cell : row) cell = ReplaceAll(cell, "<R>\n", "<R>");
+        rows.push_back(std::move(row));
     }
     return ImportData(std::move(rows));
 }

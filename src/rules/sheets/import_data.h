@@ -43,9 +43,9 @@ private:
     Row _headerRow;
 };
 
-// Splits a sheet's export, in which every cell stands in double quotes. It is not general CSV: a cell can hold
-// neither a comma nor a quote. A line break in a cell stays, unless it follows the mark "<R>". CR LF reads as LF, a
-// leading byte-order mark is dropped, and rows with nothing in them are left out.
+// Splits a sheet's export as spreadsheets write it: a cell in double quotes may hold commas, line breaks and "" for a
+// double quote. A line break in a cell stays, unless it follows the mark "<R>". CR LF reads as LF, a leading
+// byte-order mark is dropped, and rows with nothing in them are left out.
 ImportData SplitImportData(std::string_view text);
 // Whether the text has the export's form at all, its first and last cell in double quotes. A sign-in or error page
 // that a service answers with instead does not.

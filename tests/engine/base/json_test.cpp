@@ -1,6 +1,6 @@
 #include "engine/base/json.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -71,7 +71,6 @@ TEST(Json, RefusesWhatIsMalformedOrOfTheWrongType) {
         R"({"zeal":2147483648.0})",
         R"({"zeal":2147483648})",
         R"({"zeal":99999999999999999999})",
-        R"({"Age":1e60})",
         R"({"isTame":1})",
         R"({"mood":"Calm"})",
         R"({"packs":{}})",
@@ -81,6 +80,30 @@ TEST(Json, RefusesWhatIsMalformedOrOfTheWrongType) {
         R"({"later":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
     };
     for (const std::string& text : texts) EXPECT_THROW(FromJson<Mule>(text), DataError) << text.substr(0, 40);
+}
+
+TEST(Json, ReadsEveryNumberAndSaysWhichAreTooLargeForTheirField) {
+    for (const char* text : {"[123e65]", "[123e45]", "[123.456e78]", "[-1e400, 1E+99999, 0.5e-99999]",
+                             "[\"1e999\", 1e999, {\"1e999\": -1e999}]"}) {
+        EXPECT_NO_THROW(ParseJson(text)) << text;
+    }
+    const Node::List numbers = ParseJson("[\"1e99\", -1e400, 2, 3e38, 1e39]").AsList();
+    EXPECT_EQ(numbers[0].AsText(), "1e99");
+    EXPECT_EQ(numbers[2].AsInt(), 2);
+    EXPECT_EQ(numbers[3].AsFloat(), 3e38f);
+
+    for (const char* text : {R"({"zeal":2147483648})", R"({"zeal":-2147483649})", R"({"zeal":99999999999999999999})",
+                             R"({"zeal":1e30})", R"({"zeal":1e400})", R"({"Age":1e60})", R"({"Age":-123.456e78})"}) {
+        EXPECT_THAT([&] { FromJson<Creature>(text); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith("out of range")))
+            << text;
+    }
+    EXPECT_THAT([&] { FromJson<Creature>(R"({"zeal":1.5})"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith("expected a whole number")));
+    // A number too large for the library is written over only where it stands as a number.
+    for (const char* text : {"[01e999]", "[1e999 1]", "{1e999: 1}", "[1e999x]", "[\"1e999]"}) {
+        EXPECT_THROW(ParseJson(text), DataError) << text;
+    }
 }
 
 TEST(Enum, KnowsItsMembersFromItsDeclaration) {
