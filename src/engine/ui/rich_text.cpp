@@ -39,8 +39,10 @@ Token ReadToken(std::string_view text) {
         return {Token::Kind::Letter, LESS_THAN.size(), static_cast<int>(LESS_THAN.size()), U'<'};
     }
     if (text.starts_with(CLOSING)) return {Token::Kind::Closing, CLOSING.size(), static_cast<int>(CLOSING.size())};
-    const size_t end = text.starts_with(OPENING) ? text.find('>') : std::string_view::npos;
-    if (end != std::string_view::npos) {
+    // A colour's name holds no "<", so the search stops at the next tag. Each byte is then read by one tag at most,
+    // and a text of many unclosed tags is parsed in time linear in its length.
+    const size_t end = text.starts_with(OPENING) ? text.find_first_of("<>", 1) : std::string_view::npos;
+    if (end != std::string_view::npos && text[end] == '>') {
         if (const std::optional<Color> color = ParseColor(text.substr(OPENING.size(), end - OPENING.size()))) {
             return {Token::Kind::Opening, end + 1, static_cast<int>(end + 1), 0, *color};
         }

@@ -52,8 +52,14 @@ const TextLayout& Text::LayoutIn(Vec2 rectSize) {
     _laidOutFor = constraints;
 
     const float smallest = MinSize > 0 ? std::min(MinSize, Size) : Size;
+    const float width = Wrap ? room.x : UNBOUNDED;
     for (float size = Size;; size = std::max(size - SHRINK_STEP, smallest)) {
-        _layout = LayOutText(_letters, _breaks, size, LineSpacing, Wrap ? room.x : UNBOUNDED);
+        _layout = LayOutText(_letters, _breaks, size, LineSpacing, width);
+        // Phrases read better, but not at the price of a smaller size.
+        if (!Fits(_layout, room) || _layout.splitsWord) {
+            TextLayout fewer = LayOutText(_letters, _breaks, size, LineSpacing, width, LineChoice::FewestLines);
+            if (fewer.lines.size() < _layout.lines.size()) _layout = std::move(fewer);
+        }
         if (size <= smallest || (Fits(_layout, room) && !_layout.splitsWord)) return _layout;
     }
 }
@@ -65,6 +71,15 @@ Vec2 Text::PreferredSize() {
 bool Text::Overflows() {
     const TextLayout& layout = LayoutIn(RectSize(GetObject()));
     return !_letters.empty() && !Fits(layout, _laidOutFor->room);
+}
+
+const TextLayout& Text::Layout() {
+    return LayoutIn(RectSize(GetObject()));
+}
+
+const std::vector<Letter>& Text::Letters() {
+    LayoutIn(RectSize(GetObject()));
+    return _letters;
 }
 
 void Text::FitObject() {

@@ -33,6 +33,10 @@ public:
     float PreferredHeight() { return PreferredSize().y; }
     // Whether it spills out of its rectangle even at its smallest size.
     bool Overflows();
+    // The lines and the size that it is drawn at in its rectangle, after any shrinking.
+    const TextLayout& Layout();
+    // Its letters without their tags, which the layout's lines count.
+    const std::vector<Letter>& Letters();
     // The middle of the left edge of that letter, or of the text's end, from the object's pivot.
     Vec2 CaretPosition(size_t letter);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/base/log.h"
@@ -20,6 +21,11 @@ constexpr float LINE_BOX = 1.2f;
 // Forgives rounding, so that a text fits the width it was measured at.
 constexpr float SLACK = 0.05f;
 constexpr char32_t REPLACEMENT = 0xFFFD;
+// A line that ends at a phrase but fills less than this share of its width leaves a gap that reads as a mistake, so
+// it ends between two words of the next phrase instead, unless it ends a sentence or only the last line follows.
+constexpr float WELL_FILLED = 2.0f / 3;
+// Japanese typesetting starts no line with these, though the breaking rules would: the tildes and the ellipses.
+constexpr std::u32string_view NEVER_FIRST = U"〜～…‥";
 
 bool IsBlank(char32_t code) {
     return code <= U' ' || code == U'\u3000';
@@ -42,16 +48,42 @@ UScriptCode ScriptOf(char32_t code) {
     return uscript_getScript(AsCharacter(code), &status);
 }
 
+bool IsLetterOfNoun(char32_t code) {
+    const UChar32 character = AsCharacter(code);
+    return !IsHiragana(code) && (u_isalpha(character) || ScriptOf(code) == USCRIPT_HAN);
+}
+
 // Japanese writes no spaces, so a phrase is found from its words: particles and endings are written in hiragana and
-// belong to the word before them, a counter belongs to its number, and a compound is a run of words in kanji or in
-// katakana. A blank or the end of a sentence always parts two words.
-bool JoinsWordBefore(char32_t before, std::span<const Letter> word) {
+// belong to the word before them, and a compound is a run of words in kanji or in katakana. A number is held closer
+// still, to the counter after it, or without one to the noun before it. A blank or a stop always parts two words.
+LineBreak BreakBefore(char32_t before, std::span<const Letter> word, std::optional<char32_t> after) {
     const UChar32 character = AsCharacter(before);
-    if (u_isUWhiteSpace(character) || u_hasBinaryProperty(character, UCHAR_TERMINAL_PUNCTUATION)) return false;
-    if (std::ranges::all_of(word, [](const Letter& letter) { return IsHiragana(letter.code); })) return true;
-    if (u_isdigit(character)) return true;
+    if (u_isUWhiteSpace(character) || u_hasBinaryProperty(character, UCHAR_TERMINAL_PUNCTUATION)) {
+        return LineBreak::BetweenPhrases;
+    }
+    const bool hasCounter = after && IsLetterOfNoun(*after);
+    if (u_isdigit(character) || (u_isdigit(AsCharacter(word.front().code)) && IsLetterOfNoun(before) && !hasCounter)) {
+        return LineBreak::InsideGroup;
+    }
+    if (std::ranges::all_of(word, [](const Letter& letter) { return IsHiragana(letter.code); })) {
+        return LineBreak::BeforeParticle;
+    }
     const UScriptCode script = ScriptOf(before);
-    return (script == USCRIPT_HAN || script == USCRIPT_KATAKANA) && script == ScriptOf(word.front().code);
+    return (script == USCRIPT_HAN || script == USCRIPT_KATAKANA) && script == ScriptOf(word.front().code)
+               ? LineBreak::BetweenWords
+               : LineBreak::BetweenPhrases;
+}
+
+// Closing brackets and stops, small kana, the long-vowel mark and the like.
+bool NeverBeginsLine(char32_t code) {
+    switch (u_getIntPropertyValue(AsCharacter(code), UCHAR_LINE_BREAK)) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_NONSTARTER:
+        case U_LB_CONDITIONAL_JAPANESE_STARTER: return true;
+        default: return NEVER_FIRST.find(code) != std::u32string_view::npos;
+    }
 }
 
 // One letter and its full stop look lost on a last line of their own.
@@ -71,8 +103,9 @@ public:
     }
 
     std::vector<LineBreak> Find(const std::vector<Letter>& letters) {
-        std::vector<LineBreak> breaks(letters.size(), _lines ? LineBreak::Never : LineBreak::InsideWord);
-        if (!_lines || letters.empty()) return breaks;
+        if (!_lines) return FindLineBreaksAnywhere(letters);
+        std::vector<LineBreak> breaks(letters.size(), LineBreak::Never);
+        if (letters.empty()) return breaks;
         Read(letters);
         _lines->setText(_text);
         for (int32_t at = _lines->following(0); at != icu::BreakIterator::DONE; at = _lines->next()) {
@@ -86,8 +119,9 @@ public:
             const auto wordEnd = static_cast<size_t>(_letterAt[at]);
             if (wordBegin > 0 && breaks[wordBegin - 1] != LineBreak::Never) {
                 const std::span word(letters.begin() + static_cast<ptrdiff_t>(wordBegin), wordEnd - wordBegin);
-                breaks[wordBegin - 1] = JoinsWordBefore(letters[wordBegin - 1].code, word) ? LineBreak::BetweenWords
-                                                                                           : LineBreak::BetweenPhrases;
+                const std::optional<char32_t> after =
+                    wordEnd < letters.size() ? std::optional(letters[wordEnd].code) : std::nullopt;
+                breaks[wordBegin - 1] = BreakBefore(letters[wordBegin - 1].code, word, after);
             }
             wordBegin = wordEnd;
         }
@@ -143,15 +177,54 @@ float PieceWidth(const std::vector<Letter>& letters, const std::vector<LineBreak
     return width;
 }
 
+// The width of the letters from `begin` to `end`, without the blanks at its end.
+float WidthOf(const std::vector<Letter>& letters, size_t begin, size_t end, float fontSize) {
+    float pen = 0;
+    float width = 0;
+    for (size_t i = begin; i < end; ++i) {
+        pen += GlyphAdvance(letters[i].code) * fontSize;
+        if (!IsBlank(letters[i].code)) width = pen;
+    }
+    return width;
+}
+
+size_t ParagraphEnd(const std::vector<Letter>& letters, size_t from) {
+    while (from < letters.size() && letters[from].code != U'\n') ++from;
+    return from;
+}
+
+bool EndsSentence(const std::vector<Letter>& letters, const TextLayout::Line& line) {
+    for (size_t i = line.end; i > line.begin; --i) {
+        if (!IsBlank(letters[i - 1].code)) {
+            return u_hasBinaryProperty(AsCharacter(letters[i - 1].code), UCHAR_TERMINAL_PUNCTUATION);
+        }
+    }
+    return false;
+}
+
+// A word of one letter, or the first after a bracket, reads as torn from the rest of its phrase.
+bool EndsInLongWord(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks,
+                    const TextLayout::Line& line) {
+    return line.end >= line.begin + 2 && breaks[line.end - 2] <= LineBreak::InsideWord &&
+           u_charType(AsCharacter(letters[line.end - 2].code)) != U_START_PUNCTUATION;
+}
+
 // The longest line from `begin`, with the line feed that ends it. It takes one letter even if that does not fit.
 TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, size_t begin,
-                          float fontSize, float width) {
+                          float fontSize, float width, LineChoice choice) {
     TextLayout::Line line{begin, begin, 0};
     // The longest line so far that ends at a break of each kind or better.
-    std::array<TextLayout::Line, 4> toLastBreak;
+    std::array<TextLayout::Line, 6> toLastBreak;
     toLastBreak.fill(line);
     const auto lastBreak = [&toLastBreak](LineBreak kind) -> TextLayout::Line& {
         return toLastBreak[static_cast<size_t>(kind)];
+    };
+    // The line to the last break of that kind or better, when the piece after it fits a line of its own.
+    const auto toWholePiece = [&](LineBreak kind) -> const TextLayout::Line* {
+        const TextLayout::Line& shorter = lastBreak(kind);
+        const bool fits =
+            shorter.end > begin && PieceWidth(letters, breaks, shorter.end, kind, fontSize) <= width + SLACK;
+        return fits ? &shorter : nullptr;
     };
 
     float pen = 0;
@@ -160,14 +233,25 @@ TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<
         pen += GlyphAdvance(code) * fontSize;
         if (!IsBlank(code)) {
             if (pen > width + SLACK && line.end > begin) {
-                // The piece that does not fit goes to the next line whole if it fits a line of its own.
-                for (const LineBreak kind : {LineBreak::BetweenPhrases, LineBreak::BetweenWords}) {
-                    const TextLayout::Line& shorter = lastBreak(kind);
-                    if (shorter.end > begin &&
-                        PieceWidth(letters, breaks, shorter.end, kind, fontSize) <= width + SLACK) {
-                        return shorter;
+                if (choice == LineChoice::Phrases) {
+                    const TextLayout::Line* phrase = toWholePiece(LineBreak::BetweenPhrases);
+                    if (phrase && (phrase->width >= WELL_FILLED * width || EndsSentence(letters, *phrase) ||
+                                   WidthOf(letters, phrase->end, ParagraphEnd(letters, phrase->end), fontSize) <=
+                                       width + SLACK)) {
+                        return *phrase;
                     }
+                    for (const LineBreak kind : {LineBreak::BetweenWords, LineBreak::BeforeParticle}) {
+                        const TextLayout::Line* inside = toWholePiece(kind);
+                        if (inside &&
+                            (!phrase || (inside->end > phrase->end && EndsInLongWord(letters, breaks, *inside)))) {
+                            return *inside;
+                        }
+                    }
+                    if (phrase) return *phrase;
+                } else if (lastBreak(LineBreak::BeforeParticle).end > begin) {
+                    return lastBreak(LineBreak::BeforeParticle);
                 }
+                if (const TextLayout::Line* group = toWholePiece(LineBreak::InsideGroup)) return *group;
                 return lastBreak(LineBreak::InsideWord).end > begin ? lastBreak(LineBreak::InsideWord) : line;
             }
             line.width = pen;
@@ -181,24 +265,69 @@ TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<
     return line;
 }
 
+bool IsLone(const std::vector<Letter>& letters, const TextLayout::Line& line) {
+    return std::ranges::count_if(letters.begin() + static_cast<ptrdiff_t>(line.begin),
+                                 letters.begin() + static_cast<ptrdiff_t>(line.end),
+                                 [](const Letter& letter) { return !IsBlank(letter.code); }) == 1;
+}
+
+bool EndsParagraph(const std::vector<Letter>& letters, const TextLayout::Line& line) {
+    return line.end == letters.size() || letters[line.end - 1].code == U'\n';
+}
+
+// A letter alone on a line looks lost. Within a paragraph the line takes the next letter too, where it may end after
+// that one and has room for it.
+void FillLoneLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float fontSize, float width,
+                  TextLayout::Line& line) {
+    if (!IsLone(letters, line) || EndsParagraph(letters, line) || IsBlank(letters[line.end].code)) return;
+    const size_t end = line.end + 1;
+    const float widened = WidthOf(letters, line.begin, end, fontSize);
+    if ((end == letters.size() || breaks[end - 1] != LineBreak::Never) && widened <= width + SLACK) {
+        line = {line.begin, end, widened};
+    }
+}
+
+// At the end of a paragraph, the line before gives it its last letter instead, where it keeps two of its own.
+void JoinLoneEnding(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float fontSize,
+                    float width, TextLayout::Line& before, TextLayout::Line& line) {
+    if (!IsLone(letters, line) || !EndsParagraph(letters, line) || before.end != line.begin ||
+        EndsParagraph(letters, before) || before.end < before.begin + 3) {
+        return;
+    }
+    const size_t parting = before.end - 1;
+    const float joined = WidthOf(letters, parting, line.end, fontSize);
+    if (IsBlank(letters[parting].code) || breaks[parting - 1] == LineBreak::Never || joined > width + SLACK) return;
+    before = {before.begin, parting, WidthOf(letters, before.begin, parting, fontSize)};
+    line = {parting, line.end, joined};
+}
+
 }  // namespace
 
 std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
     std::vector<LineBreak> breaks = Breaker::Instance().Find(letters);
     for (size_t i = 0; i + 1 < letters.size(); ++i) {
-        if (!IsBlank(letters[i].code) && BeginsLoneEnding(letters, i + 1)) breaks[i] = LineBreak::Never;
+        if (IsBlank(letters[i].code)) continue;
+        if (NeverBeginsLine(letters[i + 1].code) || BeginsLoneEnding(letters, i + 1)) breaks[i] = LineBreak::Never;
     }
     return breaks;
 }
 
+std::vector<LineBreak> FindLineBreaksAnywhere(const std::vector<Letter>& letters) {
+    return std::vector<LineBreak>(letters.size(), LineBreak::BetweenWords);
+}
+
 TextLayout LayOutText(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float fontSize,
-                      float lineSpacing, float width) {
+                      float lineSpacing, float width, LineChoice choice) {
     TextLayout layout{.fontSize = fontSize, .lineHeight = fontSize * lineSpacing};
     for (size_t begin = 0; begin < letters.size();) {
-        const TextLayout::Line& line = layout.lines.emplace_back(TakeLine(letters, breaks, begin, fontSize, width));
+        TextLayout::Line line = TakeLine(letters, breaks, begin, fontSize, width, choice);
+        FillLoneLine(letters, breaks, fontSize, width, line);
+        if (!layout.lines.empty()) JoinLoneEnding(letters, breaks, fontSize, width, layout.lines.back(), line);
+        begin = layout.lines.emplace_back(line).end;
+    }
+    for (const TextLayout::Line& line : layout.lines) {
         layout.size.x = std::max(layout.size.x, line.width);
-        layout.splitsWord |= line.end < letters.size() && breaks[line.end - 1] < LineBreak::BetweenWords;
-        begin = line.end;
+        layout.splitsWord |= line.end < letters.size() && breaks[line.end - 1] < LineBreak::BeforeParticle;
     }
     if (letters.empty() || letters.back().code == U'\n') layout.lines.push_back({letters.size(), letters.size(), 0});
     layout.size.y = static_cast<float>(layout.lines.size() - 1) * layout.lineHeight + fontSize * LINE_BOX;

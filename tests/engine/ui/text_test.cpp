@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <chrono>
+
 #include "canvas_test.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_field.h"
@@ -25,7 +27,7 @@ TEST(TextLayout, BreaksLinesAsEachLanguageAllows) {
         {"mmmmm", 2.2f, "mm|mm|m|"},
         {"well-known", 4, "well-|known|"},
         {"あいうえお", 3, "あい|うえお|"},
-        {"あいう。え", 3, "あ|いう。|え|"},
+        {"あいう。え", 3, "あい|う。え|"},
         {"あい「う」", 3, "あい|「う」|"},
         {"あいうえお。\nか", 4, "あい|うえお。\n|か|"},
         {"あいちょうスープ", 3, "あい|ちょう|スープ|"},
@@ -54,6 +56,42 @@ TEST(TextLayout, KeepsJapaneseWordsAndPhrasesWhole) {
     for (const auto& [text, width, lines, splitsWord] : cases) {
         EXPECT_EQ(Wrapped(text, width), lines);
         EXPECT_EQ(LayOutText(ParseRichText(text), 10, 1, width * 10).splitsWord, splitsWord) << text;
+    }
+}
+
+// A phrase ends a line where that fills the line well, ends a sentence or leaves only a last line; otherwise the line
+// ends between two words of the next phrase. A number keeps its noun or counter, and no line begins with a letter
+// that Japanese typesetting keeps from the start of a line.
+TEST(TextLayout, SetsJapaneseAsATypesetterWould) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"【消費】戦闘中に一度だけ。", 7.4f, "【消費】戦闘|中に一度だけ。|"},
+        {"ガード3。1枚引く。", 7.4f, "ガード3。|1枚引く。|"},
+        {"戦闘中に一度だけ。", 7.4f, "戦闘中に|一度だけ。|"},
+        {"相手全員に朦朧35。", 7.4f, "相手全員に|朦朧35。|"},
+        {"反撃4を得る。", 5, "反撃4を|得る。|"},
+        {"あいうえお～か", 5, "あいうえ|お～か|"},
+        {"あいうえおぉか", 5, "あいうえ|おぉか|"},
+        {"あいうえお」か", 5, "あいうえ|お」か|"},
+        {"あいうえお、か", 5, "あいうえ|お、か|"},
+        {"あいうえおーか", 5, "あいうえ|おーか|"},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
+}
+
+TEST(TextLayout, LeavesNoLetterAloneThatOneMoreWouldJoin) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"あいうえおか", 5, "あいうえ|おか|"},
+        {"あいうえお\nかき", 4, "あいう|えお\n|かき|"},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
+}
+
+TEST(TextLayout, WithoutTheRulesBreaksAnywhereAndCutsNoWord) {
+    for (const std::string_view text : {"Take the long way round", "アカウントを作りますか"}) {
+        const std::vector<Letter> letters = ParseRichText(text);
+        const TextLayout layout = LayOutText(letters, FindLineBreaksAnywhere(letters), 10, 1, 35);
+        EXPECT_GT(layout.lines.size(), 3u) << text;
+        EXPECT_FALSE(layout.splitsWord) << text;
     }
 }
 
@@ -107,6 +145,19 @@ TEST(RichText, OnlyWellFormedColourTagsAreTags) {
     EXPECT_EQ(letters[1].color, Color::White());
     EXPECT_EQ(letters[2].color, (Color{1, 0, 0}));
     EXPECT_EQ(letters[3].color, std::nullopt);
+}
+
+TEST(RichText, ManyUnclosedTagsTakeNoLongerThanTheirLetters) {
+    std::string text;
+    for (int i = 0; i < 50'000; ++i) text += "<color=red";
+    text += ">a";
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Letter> letters = ParseRichText(text);
+    EXPECT_EQ(FirstUnits(text, 40), "<color=red<color=red<color=red<color=red");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // All but the last, which is closed.
+    ASSERT_EQ(letters.size(), text.size() - std::string_view("<color=red>").size());
+    EXPECT_EQ(letters.back().color, ParseColor("red"));
 }
 
 TEST(RichText, EscapedTextShowsItsTagsAsLettersWithoutColour) {
