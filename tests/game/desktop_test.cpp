@@ -20,8 +20,10 @@
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
+#include "rules/run/team_record.h"
 #include "rules/sheets/localize_data.h"
 #include "rules/sheets/settings.h"
+#include "rules/units/hero_record.h"
 #include "support/engine/scoped_environment.h"
 #include "support/game/game.h"
 
@@ -421,6 +423,49 @@ TEST_F(Careers, TheExecutableLeavesAGameOfANewerDataVersionAsItIs) {
     const std::string notice = EnglishText("NewerSave_INFO");
     EXPECT_THAT(Refusal("newer"), HasSubstr(notice.substr(0, notice.find('\n'))));
     EXPECT_TRUE(DataBytes() == before) << "the newer game was touched";
+}
+
+// A game that ends while the game-over screen is up, as a crash or a power cut would end it, leads to the result.
+TEST_F(Careers, TheExecutableKilledOnTheGameOverScreenResumesAtTheResult) {
+    int banked = 0;
+    {
+        // A starving hero on her floor, saved as if on the title, so that the dungeon's own save tells when it is up.
+        Game rehearsal({.engine = {.dataFolder = Data()}});
+        rehearsal.Boot();
+        PlayRecord& play = GameManager::PlayRecord();
+        play.PrivacyPolicy = play.IsPrologue = true;
+        play.Review = -5;
+        using enum TutorialType;
+        play.TutorialList = {Move1, Search, Door, Survive1, Survive3, Survive4, Battle1, Reward, Ladder, Junk};
+        rehearsal.Press("TouchArea");
+        rehearsal.Press("StartButton");
+        rehearsal.WaitForScene(SceneName::Dungeon);
+        GameManager::TeamRecord().SetSoul(40);
+        GameManager::HeroRecord().SurvivalStatus()[ToInt(SurvivalStatus::Hunger)] = -50;
+        GameManager::PlayRecord().SceneName = SceneName::Title;
+        banked = GameManager::PlayRecord().Soul;
+        ASSERT_TRUE(SaveLoadManager::Instance().SaveData(GameManager::PlayRecord()));
+    }
+    ASSERT_TRUE(StartDisplay());
+    game.emplace(GameCommand("log"));
+    ASSERT_TRUE(Await([] {
+        return OnWindow(fmt::format("windowsize %1 {} {} windowfocus %1", 1080 * SCALE, 1920 * SCALE));
+    })) << GameLog();
+    ASSERT_TRUE(Repeat([] { Press("Return"); },
+                       HasSaved([](const PlayRecord& play) { return play.SceneName == SceneName::Dungeon; })))
+        << GameLog();
+    // Only walking: nothing here would lead on from the game-over screen.
+    int step = 0;
+    ASSERT_TRUE(Repeat([&] { Press(++step % 2 ? "w" : "s"); },
+                       HasSaved([](const PlayRecord& play) { return play.SceneName == SceneName::Result; })))
+        << GameLog();
+    game->Kill();
+
+    // The title leads to the result, which banks the run's souls.
+    game.emplace(GameCommand("again"));
+    EXPECT_TRUE(Repeat([] { Press("Return"); }, HasSaved([&](const PlayRecord& play) { return play.Soul > banked; })))
+        << Contents(folder / "again");
+    EXPECT_TRUE(game->Stop());
 }
 
 // A career set aside on purpose stays aside, however much more it holds.
