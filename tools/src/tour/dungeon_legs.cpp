@@ -152,7 +152,11 @@ void TourCamp(Tourist& game) {
     game.Press("Cards/Card");
     game.Snap("forget");
 
-    PlaceParty(CellsOf(GridCode::Junk).at(0), DirectionCode::North);
+    const Cell junk = CellsOf(GridCode::Junk).at(0);
+    PlaceParty(junk, DirectionCode::North);
+    // As the first finds of a saved game, with their hint, and more than one, so that taking one leaves the window up.
+    std::erase(GameManager::PlayRecord().TutorialList, TutorialType::Reward);
+    GameManager::MapRecord().SetDropItems(junk, ItemList{MakeItem("Flint01"), MakeItem("Cloth", 2)});
     game.Reenter();
     game.Examine();
     game.Snap("search", 2);
@@ -161,6 +165,8 @@ void TourCamp(Tourist& game) {
         return game.IsShown("RewardWindow");
     });
     game.Snap("finds");
+    game.Tap("Take");
+    game.Snap("finds-taken", 0.4f);
 
     GameManager::TeamRecord().SetIsHerb(true);
     game.Reenter();
