@@ -106,6 +106,9 @@ void TourDungeon(Tourist& game) {
     game.Reenter();
     game.Examine();
     game.Snap("ladder", 2);
+    game.Press("NoButton");
+    game.Press("MapButton");
+    game.Snap("map-ladder");
 
     const Cell fork = CellsOf(GridCode::RootEvent).at(0);
     PlaceParty(fork, GameManager::MapRecord().GetGridDirection(fork));
