@@ -3,10 +3,12 @@
 
 #include "app/game_components.h"
 #include "core/data/play_record_loader.h"
+#include "core/hub/game_manager.h"
 #include "engine/base/build.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/platform/alert.h"
+#include "engine/platform/application.h"
 #include "engine/platform/engine.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preference_store.h"
@@ -53,6 +55,10 @@ void Play(const Arguments& arguments) {
     RegisterGameComponents();
     Engine engine({.title = settings.productName, .dataFolder = arguments.dataFolder});
     if (IsSavedByNewerRelease()) throw SavedByNewerRelease();
+    // Closing, quitting and the system's signal to end all lose no play since the last save.
+    Application::OnLeaving([] {
+        if (GameManager* hub = GameManager::FindInstance()) hub->SaveOnLeaving();
+    });
     World::Current().LoadScene(NameOf(SceneName::Title));
     engine.Run();
 }
@@ -73,8 +79,14 @@ int main(int argc, char** argv) {
     try {
         Play(arguments);
         return 0;
-    } catch (const StoreInUse&) {
-        TellWhyNotPlayed("AlreadyOpen_INFO");
+    } catch (const StoreInUse& error) {
+        // The player most likely lost sight of the copy that is open: it comes to the front in place of a message,
+        // which the desktop might draw behind it, in a font without Japanese.
+        if (error.Holder != 0 && BringForwardWindowsOf(error.Holder)) {
+            fmt::print(stderr, "cinderdeep: {}\n", ShippedText("AlreadyOpen_INFO", UsersLanguage()));
+        } else {
+            TellWhyNotPlayed("AlreadyOpen_INFO");
+        }
         return 1;
     } catch (const StoreUnclaimable& error) {
         fmt::print(stderr, "cinderdeep: {}\n", error.what());

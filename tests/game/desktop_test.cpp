@@ -56,6 +56,9 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    // The command's own, since the shell gives its place to it.
+    pid_t Id() const { return _id; }
+
     bool IsRunning() {
         if (int status; !_status && waitpid(_id, &status, WNOHANG) == _id) _status = status;
         return !_status;
@@ -118,17 +121,26 @@ protected:
 
     // In English, whatever the machine's language. What the graphics driver keeps to the end looks leaked; the
     // headless tests look for the game's own leaks.
-    std::string GameCommand(std::string_view log, std::string_view environment = "SDL_VIDEODRIVER=x11") const {
+    std::string GameCommand(std::string_view log, std::string_view environment = "SDL_VIDEODRIVER=x11",
+                            std::string_view data = "data") const {
         return fmt::format(
             "env {} LANG=en_GB.UTF-8 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir "
             "'{}' 2>'{}'",
-            environment, CINDER_EXECUTABLE, folder / "data", folder / log);
+            environment, CINDER_EXECUTABLE, folder / data, folder / log);
     }
 
     bool StartGame() {
         game.emplace(GameCommand("log"));
         return Await([&] { return Saved().has_value(); }) &&
                OnWindow(fmt::format("windowsize %1 {} {} windowfocus %1", 1080 * SCALE, 1920 * SCALE));
+    }
+
+    // The process whose window the window manager has made active.
+    static pid_t ActiveProcess() {
+        const std::unique_ptr<FILE, int (*)(FILE*)> active(
+            popen("xdotool getactivewindow getwindowpid 2>/dev/null", "r"), pclose);
+        char line[32] = {};
+        return active && fgets(line, sizeof line, active.get()) ? ParseInt(Trim(line)).value_or(0) : 0;
     }
 
     // Message boxes among them.
@@ -358,9 +370,9 @@ TEST_F(Desktop, SettingsThatCannotBeReadOrWouldMisplaceTheDataEndTheGameWithTheF
 TEST_F(Desktop, ASecondCopyOnTheSameDataFolderWritesNothingAndAKilledFirstOneKeepsNoneOut) {
     const std::string notice = "cinderdeep: " + EnglishText("AlreadyOpen_INFO") + "\n";
     ASSERT_TRUE(StartDisplay());
+    Process manager("openbox");
     ASSERT_TRUE(StartGame()) << GameLog();
     const std::string saved = DataBytes();
-    const std::set<std::string> windows = VisibleWindows();
 
     // Without a display it can only say so on its error stream.
     Process blind(GameCommand("blind", "-u DISPLAY SDL_VIDEODRIVER=x11"));
@@ -368,20 +380,14 @@ TEST_F(Desktop, ASecondCopyOnTheSameDataFolderWritesNothingAndAKilledFirstOneKee
     EXPECT_EQ(blind.ExitCode(), 1);
     EXPECT_EQ(Contents(folder / "blind"), notice);
 
-    // With one it also puts up a message box, and ends when the player closes that.
+    // With one it brings the open copy, which may have been lost behind another window, to the front, and ends.
+    Process other(GameCommand("other", "SDL_VIDEODRIVER=x11", "other"));
+    ASSERT_TRUE(Await([&] { return ActiveProcess() == other.Id(); }));
     Process second(GameCommand("second"));
-    std::string box;
-    ASSERT_TRUE(Await([&] {
-        const std::set<std::string> now = VisibleWindows();
-        for (const std::string& window : now) {
-            if (!windows.contains(window)) box = window;
-        }
-        return !box.empty();
-    }));
-    ASSERT_TRUE(Repeat([&] { std::system(fmt::format("xdotool windowfocus {} key Return", box).c_str()); },
-                       [&] { return !second.IsRunning(); }));
+    ASSERT_TRUE(Await([&] { return !second.IsRunning(); }));
     EXPECT_EQ(second.ExitCode(), 1);
     EXPECT_EQ(Contents(folder / "second"), notice);
+    EXPECT_TRUE(Await([&] { return ActiveProcess() == game->Id(); })) << ActiveProcess();
     EXPECT_TRUE(DataBytes() == saved) << "the second copy wrote to the data folder";
     EXPECT_TRUE(game->IsRunning());
 
@@ -400,6 +406,34 @@ protected:
         Game rehearsal({.engine = {.dataFolder = Data()}});
         rehearsal.OpenStage();
         arrange();
+    }
+    // A hero on her floor with the tutorials behind her, saved as if on the title, so that the dungeon's own save
+    // tells when it is up. Gives the souls banked.
+    int PrepareRunInDungeon(const std::function<void()>& arrange) const {
+        Game rehearsal({.engine = {.dataFolder = Data()}});
+        rehearsal.Boot();
+        PlayRecord& play = GameManager::PlayRecord();
+        play.PrivacyPolicy = play.IsPrologue = true;
+        play.Review = -5;
+        using enum TutorialType;
+        play.TutorialList = {Move1, Search, Door, Survive1, Survive3, Survive4, Battle1, Reward, Ladder, Junk};
+        rehearsal.Press("TouchArea");
+        rehearsal.Press("StartButton");
+        rehearsal.WaitForScene(SceneName::Dungeon);
+        GameManager::TeamRecord().SetSoul(40);
+        arrange();
+        GameManager::PlayRecord().SceneName = SceneName::Title;
+        EXPECT_TRUE(SaveLoadManager::Instance().SaveData(GameManager::PlayRecord()));
+        return GameManager::PlayRecord().Soul;
+    }
+    bool EnterTheDungeon() {
+        if (!StartDisplay()) return false;
+        game.emplace(GameCommand("log"));
+        return Await([] {
+                   return OnWindow(fmt::format("windowsize %1 {} {} windowfocus %1", 1080 * SCALE, 1920 * SCALE));
+               }) &&
+               Repeat([] { Press("Return"); },
+                      HasSaved([](const PlayRecord& play) { return play.SceneName == SceneName::Dungeon; }));
     }
     // Without a display, which the game does not need for its data folder.
     std::string Offscreen(std::string_view log) const {
@@ -427,33 +461,9 @@ TEST_F(Careers, TheExecutableLeavesAGameOfANewerDataVersionAsItIs) {
 
 // A game that ends while the game-over screen is up, as a crash or a power cut would end it, leads to the result.
 TEST_F(Careers, TheExecutableKilledOnTheGameOverScreenResumesAtTheResult) {
-    int banked = 0;
-    {
-        // A starving hero on her floor, saved as if on the title, so that the dungeon's own save tells when it is up.
-        Game rehearsal({.engine = {.dataFolder = Data()}});
-        rehearsal.Boot();
-        PlayRecord& play = GameManager::PlayRecord();
-        play.PrivacyPolicy = play.IsPrologue = true;
-        play.Review = -5;
-        using enum TutorialType;
-        play.TutorialList = {Move1, Search, Door, Survive1, Survive3, Survive4, Battle1, Reward, Ladder, Junk};
-        rehearsal.Press("TouchArea");
-        rehearsal.Press("StartButton");
-        rehearsal.WaitForScene(SceneName::Dungeon);
-        GameManager::TeamRecord().SetSoul(40);
-        GameManager::HeroRecord().SurvivalStatus()[ToInt(SurvivalStatus::Hunger)] = -50;
-        GameManager::PlayRecord().SceneName = SceneName::Title;
-        banked = GameManager::PlayRecord().Soul;
-        ASSERT_TRUE(SaveLoadManager::Instance().SaveData(GameManager::PlayRecord()));
-    }
-    ASSERT_TRUE(StartDisplay());
-    game.emplace(GameCommand("log"));
-    ASSERT_TRUE(Await([] {
-        return OnWindow(fmt::format("windowsize %1 {} {} windowfocus %1", 1080 * SCALE, 1920 * SCALE));
-    })) << GameLog();
-    ASSERT_TRUE(Repeat([] { Press("Return"); },
-                       HasSaved([](const PlayRecord& play) { return play.SceneName == SceneName::Dungeon; })))
-        << GameLog();
+    const int banked =
+        PrepareRunInDungeon([] { GameManager::HeroRecord().SurvivalStatus()[ToInt(SurvivalStatus::Hunger)] = -50; });
+    ASSERT_TRUE(EnterTheDungeon()) << GameLog();
     // Only walking: nothing here would lead on from the game-over screen.
     int step = 0;
     ASSERT_TRUE(Repeat([&] { Press(++step % 2 ? "w" : "s"); },
@@ -466,6 +476,19 @@ TEST_F(Careers, TheExecutableKilledOnTheGameOverScreenResumesAtTheResult) {
     EXPECT_TRUE(Repeat([] { Press("Return"); }, HasSaved([&](const PlayRecord& play) { return play.Soul > banked; })))
         << Contents(folder / "again");
     EXPECT_TRUE(game->Stop());
+}
+
+// Closing loses nothing that the settings' Save would have kept; a kill still loses what it must.
+TEST_F(Careers, TheExecutableSavesAsItIsAskedToEnd) {
+    PrepareRunInDungeon([] {});
+    ASSERT_TRUE(EnterTheDungeon()) << GameLog();
+    const int facing = Saved()->DungeonRecord->CurrentDirection();
+    std::this_thread::sleep_for(1s);
+    Press("d");
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(Saved()->DungeonRecord->CurrentDirection(), facing) << "a turn is no reason to save";
+    EXPECT_TRUE(game->Stop()) << GameLog();
+    EXPECT_EQ(Saved()->DungeonRecord->CurrentDirection(), (facing + 1) % 4);
 }
 
 // A career set aside on purpose stays aside, however much more it holds.

@@ -65,6 +65,9 @@ public:
     void LoadSceneFadeOut(SceneName sceneName, float speed = 1, std::string info = {}, float waitTime = 0);
     void LoadSceneEncount(SceneName sceneName);
     bool IsChangingScene() const { return _isChangingScene; }
+    // Saves as the settings' Save does, for when the player leaves the game: closes it, quits or is sent away.
+    // Nothing is saved before the saved game has been loaded, or between scenes, whose records may be half made.
+    void SaveOnLeaving();
     // Stops all of the running scene but its windows, for good. Whoever replaces the run's records and leaves the
     // scene calls this first, so that a queued skill, a monster's turn or a walk cannot touch the new run.
     void AbandonScene();

@@ -95,6 +95,10 @@ void GameManager::LostSurvival(int dieCode) {
     StartRoutine(ShowGameOver(GameOverReason(dieCode)));
 }
 
+void GameManager::SaveOnLeaving() {
+    if (_isPlayRecordLoad && !_isChangingScene) SaveLoadManager::Instance().SaveData(PlayRecord());
+}
+
 bool GameManager::EndRun() {
     if (_isChangingScene || TeamRecord().IsDie()) return false;
     TeamRecord().SetIsDie(true);

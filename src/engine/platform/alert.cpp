@@ -1,5 +1,7 @@
 #include "engine/platform/alert.h"
 
+#include "engine/platform/x_window.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -17,6 +19,10 @@ SystemLanguage UsersLanguage() {
 
 void ShowAlert(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+bool BringForwardWindowsOf(int processId) {
+    return x_window::BringForwardWindowsOf(processId);
 }
 
 }  // namespace cinder

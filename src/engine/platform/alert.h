@@ -14,4 +14,8 @@ SystemLanguage UsersLanguage();
 // and returns at once.
 void ShowAlert(const std::string& title, const std::string& text);
 
+// Brings the windows of that process in front of the player's others, through the window manager where there is one.
+// False when it has none shown on this display.
+bool BringForwardWindowsOf(int processId);
+
 }  // namespace cinder

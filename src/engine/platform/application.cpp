@@ -9,6 +9,10 @@ void Application::Quit() {
     Engine::Current()._requests.hasQuit = true;
 }
 
+void Application::OnLeaving(std::function<void()> leave) {
+    Engine::Current()._onLeaving = std::move(leave);
+}
+
 void Application::OpenUrl(const std::string& url) {
     // The system's opener would as readily run a program that the text names.
     if (!url.starts_with("https://") && !url.starts_with("http://")) {

@@ -14,6 +14,8 @@ public:
 
     // Passes on what has happened since the last call. False when the player has closed the window.
     virtual bool PollEvents(InputSystem& input) = 0;
+    // Whether the system has begun to send the program to the background since the last call.
+    virtual bool TakeBackgrounding() { return false; }
     // Makes sure that there is a GL context to draw with, which then lasts as long as the back end.
     virtual void PrepareToDraw() = 0;
     virtual void Present() = 0;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/base/screen.h"
@@ -27,11 +29,14 @@ public:
         bool isOpen = true;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) isOpen = false;
+            if (event.type == SDL_APP_WILLENTERBACKGROUND) _isBackgrounding = true;
             if (event.type == SDL_WINDOWEVENT) MeasureWindow();
             _input.Translate(event, input);
         }
         return isOpen;
     }
+
+    bool TakeBackgrounding() override { return std::exchange(_isBackgrounding, false); }
 
     void PrepareToDraw() override {}
     void Present() override { SDL_GL_SwapWindow(_window.Get()); }
@@ -98,6 +103,7 @@ private:
     float _topInset;
     float _bottomInset;
     float _refreshRate = 0;
+    bool _isBackgrounding = false;
     // Where the window stood before it was made to cover the display by hand.
     std::optional<x_window::Bounds> _windowedBounds;
 };

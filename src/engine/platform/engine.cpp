@@ -77,6 +77,7 @@ Engine& Engine::Current() {
 void Engine::Frame(float seconds) {
     Systems& systems = *_systems;
     if (!_backend->PollEvents(systems.input)) _requests.hasQuit = true;
+    if (_backend->TakeBackgrounding()) Leave();
     systems.input.BeginFrame();
     // Headless frames take next to no time, and would otherwise race ahead of a request.
     systems.http.Poll(_options.isHeadless ? FRAME_SECONDS : 0);
@@ -118,6 +119,11 @@ void Engine::Run() {
         // Lost time is not made up for with a burst of frames.
         due = std::max(due + period(), steady_clock::now());
     }
+    Leave();
+}
+
+void Engine::Leave() {
+    if (_onLeaving) _onLeaving();
 }
 
 void Engine::SavePng(const std::string& path) {

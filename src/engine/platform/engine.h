@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -82,8 +83,11 @@ private:
 
     void Draw();
 
+    void Leave();
+
     EngineOptions _options;
     PlatformRequests _requests;
+    std::function<void()> _onLeaving;
     // Taken first and given up last, since holding it is what makes the folder this engine's.
     std::unique_ptr<PreferenceStore> _preferences;
     std::unique_ptr<Backend> _backend;

@@ -19,5 +19,8 @@ struct Bounds {
 std::optional<Bounds> RealBounds(SDL_Window* window);
 // Whether a window manager is running that can be asked for full screen. False for a window that is not on X.
 bool HasWindowManager(SDL_Window* window);
+// Raises and activates the shown top-level windows that the process says are its own. False where there are none,
+// or no X display.
+bool BringForwardWindowsOf(int processId);
 
 }  // namespace cinder::x_window

@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "engine/base/instances.h"
 #include "engine/base/log.h"
 #include "engine/base/scoped_value.h"
+#include "engine/base/strings.h"
 #include "engine/storage/database.h"
 
 namespace cinder {
@@ -33,6 +38,27 @@ bool PutAside(const std::string& path) {
     return !error;
 }
 
+// The process that holds a lock on the file open as `file`, as the system lists the locks; 0 where it does not.
+int LockHolder(int file) {
+    struct stat info {};
+    if (fstat(file, &info) != 0) return 0;
+    const std::string where = fmt::format("{:02x}:{:02x}:{}", major(info.st_dev), minor(info.st_dev), info.st_ino);
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, advice, access, holder, lockedFile;
+        fields >> number >> kind >> advice >> access >> holder >> lockedFile;
+        if (kind == "FLOCK" && lockedFile == where) return ParseInt(holder).value_or(0);
+    }
+    return 0;
+}
+
+[[noreturn]] void ThrowInUse(int file, const std::string& path) {
+    const int holder = LockHolder(file);
+    close(file);
+    throw StoreInUse(fmt::format("{} is in use by another copy of the game", path), holder);
+}
+
 // Gives the descriptor that holds the lock on the data file, or -1 where the file cannot be opened for writing or
 // reading: then no store can write it either, and the player may still play, told at each save that it failed.
 //
@@ -49,8 +75,8 @@ int LockDataFile(const std::string& path) {
     }
     if (flock(file, LOCK_EX | LOCK_NB) == 0) return file;
     const int error = errno;
+    if (error == EWOULDBLOCK) ThrowInUse(file, path);
     close(file);
-    if (error == EWOULDBLOCK) throw StoreInUse(fmt::format("{} is in use by another copy of the game", path));
     if (isWritable) throw StoreUnclaimable(fmt::format("{} cannot be locked: {}", path, std::strerror(error)));
     Log::Warning("{} cannot be locked: {}", path, std::strerror(error));
     return -1;
@@ -62,9 +88,8 @@ int LockAsEarlierReleases(const std::string& dataDir) {
     const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock < 0) return -1;
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
-    const int error = errno;
+    if (errno == EWOULDBLOCK) ThrowInUse(lock, path);
     close(lock);
-    if (error == EWOULDBLOCK) throw StoreInUse(fmt::format("{} is in use by another copy of the game", dataDir));
     return -1;
 }
 

@@ -16,7 +16,9 @@ namespace cinder {
 
 // Another store, of this process or another, has the data folder's file open.
 struct StoreInUse : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    StoreInUse(const std::string& what, int holder) : runtime_error(what), Holder(holder) {}
+    // The process that has it, where the system says; 0 where it does not.
+    int Holder;
 };
 
 // The data folder's file could be written, but not claimed: another store might then write it as well.
