@@ -2,11 +2,19 @@
 #include <unicode/uchar.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
+#include "camp/items/item_content_controller.h"
+#include "dungeon/windows/story.h"
 #include "engine/ui/font.h"
 #include "engine/ui/geometry.h"
+#include "rules/events/event_data.h"
+#include "rules/events/root_data.h"
+#include "rules/items/item_data.h"
+#include "rules/items/item_record.h"
+#include "rules/sheets/localize_data.h"
 #include "views/cards/card_controller.h"
 #include "views_test.h"
 
@@ -115,7 +123,13 @@ protected:
         }
         shrunk[text.Size - layout.fontSize]++;
         if (const char* path = std::getenv("CINDER_TEXT_SIZES")) {
-            sizes << name << '\t' << layout.fontSize << '\n';
+            std::u32string lines;
+            for (const TextLayout::Line& line : layout.lines) {
+                for (size_t i = line.begin; i < line.end; ++i)
+                    lines += letters[i].code == U'\n' ? U'/' : letters[i].code;
+                lines += U'|';
+            }
+            sizes << name << '\t' << layout.fontSize << '\t' << ToUtf8(lines) << '\n';
             if (!sizesPath) sizesPath = path;
         }
     }
@@ -125,21 +139,108 @@ protected:
     const char* sizesPath = nullptr;
 };
 
-TEST_P(ShippedTexts, CardTextsKeepWordsWholeAtTheLargestSizeThatFits) {
-    auto& card = Make<CardController>("use: views/card");
+// Each text of the game that wraps in a box of its own, put in that box as the game puts it there.
+struct Box {
+    std::string_view name;
+    std::string_view prefab;
+    std::string_view textPath;
+    // Shows each of the box's texts in turn, and checks each with its name.
+    void (*show)(Object& box, const std::function<void(const std::string&)>& check);
+};
+
+template <bool WITH_NOTES>
+void ShowCards(Object& box, const std::function<void(const std::string&)>& check) {
+    auto& card = *box.GetComponent<CardController>();
     for (const SkillParams* skill : SkillData::Instance().GetAllSkillParamList()) {
         if (skill->IsCondition) continue;
-        card.SetSkill(-1, hero, std::make_shared<SkillRecord>(skill->ID), {}, {});
-        card.ShowSkill(false);
-        Check(*card.GetObject().Find("Face/CardText")->GetComponent<Text>(), skill->ID);
+        card.SetSkill(-1, CurrentGame::Hero().shared_from_this(), std::make_shared<SkillRecord>(skill->ID), {}, {});
+        card.ShowSkill(WITH_NOTES);
+        check(skill->ID);
     }
-    std::string report;
-    for (const auto& [points, count] : shrunk) report += fmt::format(" {} by {}", count, points);
-    std::cout << "Card texts shrunk (" << (GetParam() == SystemLanguage::Japanese ? "ja" : "en") << "):" << report
-              << '\n';
-    if (sizesPath)
-        std::ofstream(fmt::format("{}-{}.tsv", sizesPath, GetParam() == SystemLanguage::Japanese ? "ja" : "en"))
-            << sizes.str();
+}
+
+void ShowTexts(Object& box, std::string_view path, const std::vector<std::pair<std::string, std::string>>& texts,
+               const std::function<void(const std::string&)>& check) {
+    Text& text = *box.Find(path)->GetComponent<Text>();
+    for (const auto& [name, shown] : texts) {
+        text.SetText(shown);
+        check(name);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> Localised(std::initializer_list<std::string_view> keys) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const std::string_view key : keys) texts.emplace_back(key, LocalizeData::GetLocalize(key));
+    return texts;
+}
+
+void ShowEquipmentHelp(Object& box, const std::function<void(const std::string&)>& check) {
+    ShowTexts(box, "HelpBubble/HelpText",
+              Localised({"CampMeleeHelp", "CampRangedHelp", "CampAlchemyHelp", "CampDefenceHelp", "CampVitalityHelp",
+                         "CampTechniqueHelp", "CampWarmthHelp", "CampWeightHelp"}),
+              check);
+}
+
+void ShowLootHint(Object& box, const std::function<void(const std::string&)>& check) {
+    ShowTexts(box, "Body/Bubble/Label", Localised({"CampLootHint"}), check);
+}
+
+// Every page of the prologue, the story events, the pack on the first floor and the route events.
+void ShowStoryPages(Object& box, const std::function<void(const std::string&)>& check) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    const auto addPages = [&texts](const std::string& name, std::string_view text) {
+        int page = 0;
+        for (std::string& shown : SplitPages(WithCommas(text))) {
+            texts.emplace_back(fmt::format("{} page {}", name, ++page), std::move(shown));
+        }
+    };
+    for (const std::string_view key : {"Prologue1", "Prologue2", "Prologue3", "Prologue4", "Prologue5", "Prologue6",
+                                       "RestartBag1", "RestartBag2", "PorchInfo", "StoryInfo"}) {
+        addPages(std::string(key), LocalizeData::GetLocalize(key));
+    }
+    for (const EventParams* event : EventData::Instance().EventList()) {
+        for (const EventElement& stage : event->EventElements()) {
+            for (const EventTextLine& line : stage.EventContent().EventTexts) addPages(line.TextID(), line.GetText());
+        }
+    }
+    for (const RootParams* route : RootData::Instance().EventRootList()) {
+        addPages(route->ID(), route->GetMessage(0));
+        addPages(route->ID() + " A", route->GetResultMessage(0));
+        addPages(route->ID() + " B", route->GetResultMessage(1));
+    }
+    ShowTexts(box, "Content/StoryBox/Page", texts, check);
+}
+
+void ShowItemNotes(Object& box, const std::function<void(const std::string&)>& check) {
+    auto& panel = *box.Find("ItemPanel")->GetComponent<ItemContentController>();
+    for (const ItemParams* item : ItemData::Instance().ItemParamsList()) {
+        panel.ShowItemInfo(std::make_shared<ItemRecord>(item->ID(), 1), {}, false);
+        check(item->ID());
+    }
+}
+
+constexpr Box BOXES[] = {
+    {"hand card", "use: views/card", "Face/CardText", ShowCards<false>},
+    {"training list card", "use: views/card_listed", "Face/CardText", ShowCards<false>},
+    {"training card", "use: views/card_info", "Face/CardText", ShowCards<true>},
+    {"equipment help", "use: camp/equipment_page", "HelpBubble/HelpText", ShowEquipmentHelp},
+    {"loot hint", "use: camp/reward_window", "Body/Bubble/Label", ShowLootHint},
+    {"story window", "use: dungeon/story_window", "Content/StoryBox/Page", ShowStoryPages},
+    {"item note", "use: camp/item_panel", "ItemPanel/ItemInfo", ShowItemNotes},
+};
+
+TEST_P(ShippedTexts, EveryTextKeepsWordsWholeAtTheLargestSizeThatFits) {
+    const char* language = GetParam() == SystemLanguage::Japanese ? "ja" : "en";
+    for (const Box& box : BOXES) {
+        Object& object = Make(box.prefab);
+        Text& text = *object.Find(box.textPath)->GetComponent<Text>();
+        shrunk.clear();
+        box.show(object, [&](const std::string& name) { Check(text, fmt::format("{}: {}", box.name, name)); });
+        std::string report;
+        for (const auto& [points, count] : shrunk) report += fmt::format(" {} by {}", count, points);
+        std::cout << box.name << " (" << language << "):" << report << '\n';
+    }
+    if (sizesPath) std::ofstream(fmt::format("{}-{}.tsv", sizesPath, language)) << sizes.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, ShippedTexts,

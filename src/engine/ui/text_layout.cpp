@@ -55,14 +55,16 @@ bool IsLetterOfNoun(char32_t code) {
 
 // Japanese writes no spaces, so a phrase is found from its words: particles and endings are written in hiragana and
 // belong to the word before them, and a compound is a run of words in kanji or in katakana. A number is held closer
-// still, to the counter after it, or without one to the noun before it. A blank or a stop always parts two words.
+// still, to the counter after it, or without one to the noun before it; a bracket or a sign after it is no counter.
+// A blank or a stop always parts two words.
 LineBreak BreakBefore(char32_t before, std::span<const Letter> word, std::optional<char32_t> after) {
     const UChar32 character = AsCharacter(before);
     if (u_isUWhiteSpace(character) || u_hasBinaryProperty(character, UCHAR_TERMINAL_PUNCTUATION)) {
         return LineBreak::BetweenPhrases;
     }
     const bool hasCounter = after && IsLetterOfNoun(*after);
-    if (u_isdigit(character) || (u_isdigit(AsCharacter(word.front().code)) && IsLetterOfNoun(before) && !hasCounter)) {
+    if ((u_isdigit(character) && IsLetterOfNoun(word.front().code)) ||
+        (u_isdigit(AsCharacter(word.front().code)) && IsLetterOfNoun(before) && !hasCounter)) {
         return LineBreak::InsideGroup;
     }
     if (std::ranges::all_of(word, [](const Letter& letter) { return IsHiragana(letter.code); })) {
@@ -210,8 +212,10 @@ bool EndsInLongWord(const std::vector<Letter>& letters, const std::vector<LineBr
 }
 
 // The longest line from `begin`, with the line feed that ends it. It takes one letter even if that does not fit.
+// With `keepsParticles`, a line that has to end between any two words ends before a particle only when no other break
+// of a word fits.
 TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, size_t begin,
-                          float fontSize, float width, LineChoice choice) {
+                          float fontSize, float width, LineChoice choice, bool keepsParticles = false) {
     TextLayout::Line line{begin, begin, 0};
     // The longest line so far that ends at a break of each kind or better.
     std::array<TextLayout::Line, 6> toLastBreak;
@@ -248,8 +252,11 @@ TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<
                         }
                     }
                     if (phrase) return *phrase;
-                } else if (lastBreak(LineBreak::BeforeParticle).end > begin) {
-                    return lastBreak(LineBreak::BeforeParticle);
+                } else {
+                    if (keepsParticles && lastBreak(LineBreak::BetweenWords).end > begin) {
+                        return lastBreak(LineBreak::BetweenWords);
+                    }
+                    if (lastBreak(LineBreak::BeforeParticle).end > begin) return lastBreak(LineBreak::BeforeParticle);
                 }
                 if (const TextLayout::Line* group = toWholePiece(LineBreak::InsideGroup)) return *group;
                 return lastBreak(LineBreak::InsideWord).end > begin ? lastBreak(LineBreak::InsideWord) : line;
@@ -263,6 +270,27 @@ TextLayout::Line TakeLine(const std::vector<Letter>& letters, const std::vector<
         if (code == U'\n') break;
     }
     return line;
+}
+
+size_t CountLines(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, size_t begin,
+                  float fontSize, float width) {
+    size_t count = 0;
+    for (; begin < letters.size(); ++count) {
+        begin = TakeLine(letters, breaks, begin, fontSize, width, LineChoice::FewestLines).end;
+    }
+    return count;
+}
+
+// Breaking anywhere between words may start a line with a particle, which belongs to the word before it. A line that
+// would end before one ends at an earlier word instead, where the rest still takes no more lines.
+TextLayout::Line KeepParticle(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float fontSize,
+                              float width, const TextLayout::Line& line) {
+    if (line.end == letters.size() || breaks[line.end - 1] != LineBreak::BeforeParticle) return line;
+    const TextLayout::Line kept = TakeLine(letters, breaks, line.begin, fontSize, width, LineChoice::FewestLines, true);
+    const bool fits = kept.end < line.end && breaks[kept.end - 1] >= LineBreak::BetweenWords &&
+                      CountLines(letters, breaks, kept.end, fontSize, width) <=
+                          CountLines(letters, breaks, line.end, fontSize, width);
+    return fits ? kept : line;
 }
 
 bool IsLone(const std::vector<Letter>& letters, const TextLayout::Line& line) {
@@ -321,6 +349,7 @@ TextLayout LayOutText(const std::vector<Letter>& letters, const std::vector<Line
     TextLayout layout{.fontSize = fontSize, .lineHeight = fontSize * lineSpacing};
     for (size_t begin = 0; begin < letters.size();) {
         TextLayout::Line line = TakeLine(letters, breaks, begin, fontSize, width, choice);
+        if (choice == LineChoice::FewestLines) line = KeepParticle(letters, breaks, fontSize, width, line);
         FillLoneLine(letters, breaks, fontSize, width, line);
         if (!layout.lines.empty()) JoinLoneEnding(letters, breaks, fontSize, width, layout.lines.back(), line);
         begin = layout.lines.emplace_back(line).end;
