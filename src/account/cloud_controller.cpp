@@ -157,10 +157,10 @@ void CloudController::AdoptSavedGame(const Response<SavedGameResult>& response) 
     if (!game) return Tell("FAILEDDOWNLOAD", response.statusCode);
 
     Log::Message("UniqueID: {}", EscapeRichText(response.result.id));
-    record = game;
     // The career in play keeps its own id as it is set aside, and the downloaded one brings this one in. Should the
     // second write not happen, the new career has no id, rather than another's.
-    if (actionDownLoaded) actionDownLoaded(game);
+    if (actionDownLoaded && !actionDownLoaded(game)) return Tell("FAILEDDOWNLOAD", response.statusCode);
+    record = game;
     SetUniqueID(response.result.id);
     Tell("DATADOWNLOAD");
 }
@@ -272,7 +272,7 @@ void CloudController::ButtonNo() {
 // The account id
 
 std::string CloudController::UniqueID() {
-    return PreferenceStore::Current().GetString(ACCOUNT_ID_KEY);
+    return SaveLoadManager::Instance().AccountID();
 }
 
 void CloudController::SetUniqueID(const std::string& id) {

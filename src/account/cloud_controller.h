@@ -23,7 +23,8 @@ struct LocalizeStatus {
 class CloudController final : public Component {
 public:
     using RecordPtr = std::shared_ptr<PlayRecord>;
-    using RecordAction = std::function<void(RecordPtr)>;
+    // Whether the saved game was taken: when it was not, the account id stays with the career in play.
+    using RecordAction = std::function<bool(RecordPtr)>;
 
     // Seconds from an answer to its notice.
     static constexpr float WAIT_TIME = 2;

@@ -34,7 +34,7 @@ std::string ShippedText(std::string_view key, SystemLanguage language) {
     return std::string(key);
 }
 
-// Why this copy plays nothing in its data folder. It has written nothing there, and must say so before it goes.
+// Why this copy plays nothing in its data folder. It has changed nothing there, and must say so before it goes.
 void TellWhyNotPlayed(std::string_view key) {
     const std::string line = ShippedText(key, UsersLanguage());
     fmt::print(stderr, "cinderdeep: {}\n", line);

@@ -11,10 +11,12 @@
 namespace cinder {
 namespace {
 
-// The career in play is set aside, not written over: the player may have downloaded the wrong one.
-void AdoptSavedGame(std::shared_ptr<PlayRecord> downloaded) {
+// The career in play is set aside, not written over: the player may have downloaded the wrong one. It stays in play
+// unless the downloaded one is stored.
+bool AdoptSavedGame(std::shared_ptr<PlayRecord> downloaded) {
+    if (!SaveLoadManager::Instance().AdoptDownloadedGame(*downloaded)) return false;
     GameManager::Instance().SetPlayRecord(std::move(downloaded));
-    SaveLoadManager::Instance().AdoptDownloadedGame(GameManager::PlayRecord());
+    return true;
 }
 
 }  // namespace

@@ -37,7 +37,11 @@ protected:
         screen = &Instantiate<CloudController>(Prefab("account/screen"));
         screen->StartCloud(
             GameManager::GetLocalizeNo(), record, [this] { ++uploads; },
-            [this](const auto& received) { downloads.push_back(received); }, [this] { ++closings; });
+            [this](const auto& received) {
+                downloads.push_back(received);
+                return true;
+            },
+            [this] { ++closings; });
     }
 
     void StartRegistered(GameOptions options = {}) {

@@ -209,6 +209,53 @@ TEST_F(Saving, OnlyAGameThatCouldNotBeReadComesBackAndOnlyForTheCareerPutInItsPl
     EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "downloaded");
 }
 
+// One stood in for the other, and the career in play for the second: both come back, in turn, and each game that gives
+// way stays aside for good.
+TEST_F(Saving, AGameThatStoodInForAnotherBringsThatOneBackInItsTurn) {
+    StartAndSaveProgress();
+    const CareerRecord first = NewCareer(), second = NewCareer();
+    PreferenceStore& preferences = PreferenceStore::Current();
+    preferences.SetBytes(DamagedGameKey(1), Sealed(WithSouls(100)));
+    StoreSetAsideRecord(preferences, DamagedGameKey(1),
+                        {.reason = SetAsideReason::Unreadable, .career = first, .standIn = second.id});
+    preferences.SetBytes(DamagedGameKey(2), Sealed(WithSouls(200)));
+    StoreSetAsideRecord(preferences, DamagedGameKey(2),
+                        {.reason = SetAsideReason::Unreadable, .career = second, .standIn = InPlay().id});
+    Start();
+    EXPECT_TRUE(Tells("SaveRestored_INFO"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 100);
+    EXPECT_EQ(InPlay().id, first.id);
+    EXPECT_EQ(RecordOf(3).reason, SetAsideReason::Restore);
+    EXPECT_EQ(RecordOf(4).reason, SetAsideReason::Restore);
+    EXPECT_EQ(RecordOf(4).career.id, second.id);
+}
+
+// The downloaded game is played only once it is stored, and a career that gives way keeps its account id even while
+// the store cannot be written.
+TEST_F(Saving, NoCareerTakesAnothersAccountWhenTheStoreCannotBeWritten) {
+    StartAndSaveProgress();
+    SaveLoadManager::Instance().SetAccountID("first");
+    {
+        const FullDisk full(0);
+        EXPECT_FALSE(SaveLoadManager::Instance().AdoptDownloadedGame(WithSouls(1)));
+    }
+    Start();
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 77);
+    EXPECT_TRUE(SaveLoadManager::Instance().SetAsideGameKeys().empty());
+    EXPECT_EQ(SaveLoadManager::Instance().AccountID(), "first");
+
+    PreferenceStore::Current().SetBytes(SavedGameKey(), Sealed(WithSouls(77), "another1234"));
+    game.reset();
+    {
+        const FullDisk full(0);
+        Start();
+        EXPECT_EQ(SaveLoadManager::Instance().AccountID(), "") << "the new career would upload under the old id";
+    }
+    EXPECT_TRUE(SaveLoadManager::Instance().SetAccountID("mine"));
+    EXPECT_EQ(RecordOf(1).career.account, "first");
+    EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "mine");
+}
+
 // An earlier release kept no record of why, and brought back any game that held more than the one in play.
 TEST_F(Saving, GamesSetAsideByAnEarlierReleaseComeBackOnlyIfTheyCouldNotBeRead) {
     StartAndSaveProgress();
@@ -230,6 +277,18 @@ TEST_F(Saving, GamesSetAsideByAnEarlierReleaseComeBackOnlyIfTheyCouldNotBeRead) 
     EXPECT_TRUE(Tells("SaveRestored_INFO"));
     EXPECT_EQ(GameManager::PlayRecord().Soul, 900);
     EXPECT_EQ(PreferenceStore::Current().GetString(ACCOUNT_ID_KEY), "shared");
+}
+
+// As the earlier release would have, where the game in play cannot be read when this one first starts.
+TEST_F(Saving, AGameSetAsideByAnEarlierReleaseComesBackForAGameInPlayThatCannotBeRead) {
+    StartAndSaveProgress();
+    PreferenceStore& preferences = PreferenceStore::Current();
+    preferences.Delete(CareerKey());
+    preferences.SetBytes(DamagedGameKey(1), Sealed(WithSouls(900)));
+    preferences.SetBytes(SavedGameKey(), Sealed(WithSouls(5), "another1234"));
+    Start();
+    EXPECT_TRUE(Tells("SaveRestored_INFO"));
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 900);
 }
 
 TEST_F(Saving, TheSwitchStopsAutomaticSavesOnly) {

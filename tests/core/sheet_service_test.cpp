@@ -330,7 +330,7 @@ TEST_F(SheetService, APriceChangedBetweenStartsSwapsNoCareer) {
     upgraded.Soul = 0;
     upgraded.PowerupRecords = {{.No = 0, .Powerup = 3}};
     ASSERT_TRUE(gate.AdoptDownloadedGame(upgraded));
-    ASSERT_TRUE(gate.BringBack(DamagedGameKey(1), SetAsideReason::Restore));
+    ASSERT_TRUE(gate.BringBack(DamagedGameKey(1)));
 
     for (const auto& [version, price] : {std::pair(1, "2"), std::pair(2, "900"), std::pair(3, "2")}) {
         publishPrice(version, price);

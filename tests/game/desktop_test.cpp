@@ -119,14 +119,13 @@ protected:
         return true;
     }
 
-    // In English, whatever the machine's language. What the graphics driver keeps to the end looks leaked; the
-    // headless tests look for the game's own leaks.
+    // In English, whatever the machine's language, unless `environment` sets LANG. What the graphics driver keeps to
+    // the end looks leaked; the headless tests look for the game's own leaks.
     std::string GameCommand(std::string_view log, std::string_view environment = "SDL_VIDEODRIVER=x11",
                             std::string_view data = "data") const {
-        return fmt::format(
-            "env {} LANG=en_GB.UTF-8 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir "
-            "'{}' 2>'{}'",
-            environment, CINDER_EXECUTABLE, folder / data, folder / log);
+        return fmt::format("env {} {} SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '{}' --data-dir '{}' 2>'{}'",
+                           environment, environment.find("LANG=") == std::string_view::npos ? "LANG=en_GB.UTF-8" : "",
+                           CINDER_EXECUTABLE, folder / data, folder / log);
     }
 
     bool StartGame() {
@@ -339,11 +338,17 @@ TEST_F(Desktop, TheAccountScreenShowsAFlagStoredAsTheId) {
     EXPECT_THAT(GameLog(), Not(HasSubstr("[Error]")));
 }
 
-std::string EnglishText(std::string_view key) {
+std::string ShippedText(std::string_view key, SystemLanguage language) {
     for (const LocalizeParams* params : LocalizeData::Instance().DataList()) {
-        if (params->ID() == key) return params->GetTranslation(SystemLanguage::English);
+        if (params->ID() == key) return ReplaceAll(params->GetTranslation(language), "<c>", ",");
     }
     return "no text " + std::string(key);
+}
+std::string EnglishText(std::string_view key) {
+    return ShippedText(key, SystemLanguage::English);
+}
+std::string JapaneseText(std::string_view key) {
+    return ShippedText(key, SystemLanguage::Japanese);
 }
 
 // Before there is a window: the user's data folder is a fresh one, so that nothing made in it goes unseen.
@@ -439,8 +444,8 @@ protected:
     std::string Offscreen(std::string_view log) const {
         return GameCommand(log, "-u DISPLAY SDL_VIDEODRIVER=offscreen");
     }
-    std::string Refusal(std::string_view log) {
-        Process refused(Offscreen(log));
+    std::string Refusal(std::string_view log, std::string_view language = "") {
+        Process refused(GameCommand(log, fmt::format("-u DISPLAY SDL_VIDEODRIVER=offscreen {}", language)));
         EXPECT_TRUE(Await([&] { return !refused.IsRunning(); }));
         EXPECT_EQ(refused.ExitCode(), 1);
         return Contents(folder / log);
@@ -454,8 +459,8 @@ TEST_F(Careers, TheExecutableLeavesAGameOfANewerDataVersionAsItIs) {
         PreferenceStore::Current().SetInt(PlayDataVersionKey, CURRENT_VERSION + 1);
     });
     const std::string before = DataBytes();
-    const std::string notice = EnglishText("NewerSave_INFO");
-    EXPECT_THAT(Refusal("newer"), HasSubstr(notice.substr(0, notice.find('\n'))));
+    EXPECT_EQ(Refusal("newer"), "cinderdeep: " + EnglishText("NewerSave_INFO") + "\n");
+    EXPECT_EQ(Refusal("newer-ja", "LANG=ja_JP.UTF-8"), "cinderdeep: " + JapaneseText("NewerSave_INFO") + "\n");
     EXPECT_TRUE(DataBytes() == before) << "the newer game was touched";
 }
 
@@ -469,6 +474,8 @@ TEST_F(Careers, TheExecutableKilledOnTheGameOverScreenResumesAtTheResult) {
     ASSERT_TRUE(Repeat([&] { Press(++step % 2 ? "w" : "s"); },
                        HasSaved([](const PlayRecord& play) { return play.SceneName == SceneName::Result; })))
         << GameLog();
+    // The screen comes two seconds after the fall.
+    std::this_thread::sleep_for(4s);
     game->Kill();
 
     // The title leads to the result, which banks the run's souls.
@@ -500,7 +507,7 @@ TEST_F(Careers, TheExecutableKeepsTheCareerInPlayOverOneReplacedByARestore) {
         PlayRecord richer = GameManager::PlayRecord();
         richer.Soul = 5000;
         gate.AdoptDownloadedGame(richer);
-        gate.BringBack(DamagedGameKey(1), SetAsideReason::Restore);
+        gate.BringBack(DamagedGameKey(1));
     });
     const std::string before = DataBytes();
     Process game(Offscreen("log"));

@@ -106,11 +106,13 @@ TEST_F(RunLoop, ACareerSetAsideUnderAWrongPasswordForSeveralStartsComesBackOnceU
     const StoredText set = EncryptedStore(PreferenceStore::Current(), WRONG).ReadAside(aside[0], SavedGameKey());
     EXPECT_EQ(set.Text, meanwhile);
     EXPECT_EQ(SaveLoadManager::Instance().SetAsideRecordOf(aside[0])->career.account, "second");
+    EXPECT_EQ(SaveLoadManager::Instance().SetAsideRecordOf(aside[0])->reason, SetAsideReason::Restore);
 
-    // Once only.
+    // The career that gave way never comes back by itself, even where it alone can be read.
+    options.settings = fmt::format("password: {}", WRONG);
     Restart();
-    EXPECT_FALSE(game->IsShown("Dialog"));
-    EXPECT_EQ(ToJson(Play()), career);
+    EXPECT_TRUE(Tells("SaveDamaged_INFO"));
+    EXPECT_EQ(Play().Soul, 0);
 }
 
 TEST_F(RunLoop, ARunUnderWayResumesInItsSceneEvenWithSoulsToSpend) {

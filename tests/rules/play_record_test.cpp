@@ -253,22 +253,5 @@ TEST_F(SavedGame, OneThatTheGameCouldNotRunOnIsFoundOut) {
     }
 }
 
-TEST_F(SavedGame, ProgressCountsTheSoulsSpentOnUpgradesAndThenTheDeepestFloor) {
-    UseTable<GameData>("", "ID,Value\n PowerUp4_Cost,10\n PowerUp9_Cost,40");
-    PlayRecord banked, spent, deeper, richer;
-    banked.Soul = 100;
-    banked.RecordFloor = 4;
-    // 10 + 20 + 30, and 40.
-    spent.PowerupRecords = {{4, 3}, {9, 1}};
-    spent.RecordFloor = 4;
-    deeper = spent;
-    deeper.RecordFloor = 5;
-    richer.Soul = 101;
-
-    EXPECT_EQ(ProgressOf(spent), ProgressOf(banked));
-    EXPECT_LT(ProgressOf(spent), ProgressOf(deeper));
-    EXPECT_LT(ProgressOf(deeper), ProgressOf(richer));
-}
-
 }  // namespace
 }  // namespace cinder

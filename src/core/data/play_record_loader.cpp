@@ -4,6 +4,7 @@
 #include "core/data/store_keys.h"
 #include "core/hub/game_manager.h"
 #include "core/windows/info_manager.h"
+#include "engine/platform/application.h"
 #include "engine/storage/preference_store.h"
 #include "rules/run/play_record.h"
 #include "rules/run/saved_game.h"
@@ -52,16 +53,15 @@ std::optional<std::pair<std::string, std::shared_ptr<PlayRecord>>> FindComebackF
 }
 
 // Brings back the game that `career` stood in for, if it reads again, and in its turn the one that it stood in for.
-// The game in play gives way as `forGameInPlay`.
-bool BringBackComebacks(const std::string& career, SetAsideReason forGameInPlay) {
+// The game in play gives way, set aside as replaced by a restore.
+bool BringBackComebacks(const std::string& career) {
     SaveLoadManager& gate = SaveLoadManager::Instance();
     bool isAnyBack = false;
     for (auto comeback = FindComebackFor(career); comeback; comeback = FindComebackFor(gate.CareerInPlay().id)) {
-        if (!gate.BringBack(comeback->first, forGameInPlay)) break;
+        if (!gate.BringBack(comeback->first)) break;
         Log::Warning("The saved game that was set aside as {} has been brought back", comeback->first);
         GameManager::Instance().SetPlayRecord(std::move(comeback->second));
         isAnyBack = true;
-        forGameInPlay = SetAsideReason::Restore;
     }
     if (isAnyBack) TellPlayer("SaveRestored_INFO");
     return isAnyBack;
@@ -71,7 +71,7 @@ void ReplaceDamagedGame(const std::string& problem, SetAsideReason reason, std::
                         const Report& report) {
     Log::Warning("The saved game was set aside: {}", problem);
     SaveLoadManager& gate = SaveLoadManager::Instance();
-    if (BringBackComebacks(gate.CareerInPlay().id, reason)) return ReportLoaded(report);
+    if (BringBackComebacks(gate.CareerInPlay().id)) return ReportLoaded(report);
     // The career begun in its place is another, and gets no account until it registers its own.
     gate.SetAside(reason, NewCareer());
     TellPlayer(lastingProgress ? "RunDamaged_INFO" : "SaveDamaged_INFO");
@@ -100,7 +100,7 @@ void LoadStoredGame(const StoredText& entry, std::optional<int> version, const R
         PreferenceStore::Current().SetInt(PlayDataVersionKey, CURRENT_VERSION);
     }
     SaveLoadManager& gate = SaveLoadManager::Instance();
-    if (!BringBackComebacks(gate.CareerInPlay().id, SetAsideReason::Restore)) {
+    if (!BringBackComebacks(gate.CareerInPlay().id)) {
         GameManager::Instance().SetPlayRecord(std::move(stored));
     }
     ReportLoaded(report);
@@ -113,7 +113,7 @@ void StartWithoutStoredGame(bool hasVersion, const Report& report) {
         StartNewGame();
         return Log::Message("<color=green>PlayRecord is new data.</color>");
     }
-    if (BringBackComebacks(SaveLoadManager::Instance().CareerInPlay().id, SetAsideReason::Restore)) {
+    if (BringBackComebacks(SaveLoadManager::Instance().CareerInPlay().id)) {
         return ReportLoaded(report);
     }
     StartNewGame();
@@ -126,7 +126,7 @@ void StartWithoutStoredGame(bool hasVersion, const Report& report) {
 void RefuseNewerGame(const Report& report) {
     SaveLoadManager::Instance().HoldSavedGame();
     GameManager::Instance().SetPlayRecord(std::make_shared<PlayRecord>());
-    TellPlayer("NewerSave_INFO");
+    InfoManager::Instance().ShowDialog(LocalizeData::GetLocalize("NewerSave_INFO"), {}, Application::Quit);
     const std::string line = "PlayRecord is of a newer data version and is left as it is.";
     report(line);
     Log::Warning("{}", line);
@@ -152,8 +152,8 @@ void LoadOrCreatePlayRecord(const Report& report) {
     }
     if (IsSavedByNewerRelease()) return RefuseNewerGame(report);
 
-    SaveLoadManager::Instance().NameCareers();
     const StoredText entry = SaveLoadManager::Instance().Read(SavedGameKey());
+    SaveLoadManager::Instance().NameCareers(ReadIfSound(entry) != nullptr);
     if (entry.State == EntryState::Absent) return StartWithoutStoredGame(hasVersion, report);
     LoadStoredGame(entry, version, report);
 }

@@ -6,6 +6,7 @@
 #include "core/windows/info_manager.h"
 #include "engine/base/log.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/rich_text.h"
 #include "rules/run/play_record.h"
 #include "rules/run/saved_game.h"
 #include "rules/sheets/localize_data.h"
@@ -54,8 +55,9 @@ CareerRecord SaveLoadManager::CareerInPlay() const {
 //
 // Whether a game that an earlier release set aside may come back is a guess. One that cannot be read now was set aside
 // for that, and the career in play was begun or brought back in its place. One that reads may have been replaced by
-// a restore just as well, and stays aside.
-void SaveLoadManager::NameCareers() {
+// a restore just as well, and stays aside, unless the game in play cannot be read: the earlier release would then
+// have brought it back, and so it may come back now.
+void SaveLoadManager::NameCareers(bool isGameInPlayReadable) {
     PreferenceStore& preferences = PreferenceStore::Current();
     const std::string account = preferences.GetString(ACCOUNT_ID_KEY);
     std::optional<CareerRecord> career = StoredCareer(preferences);
@@ -79,14 +81,23 @@ void SaveLoadManager::NameCareers() {
         }
         CareerRecord itsCareer = NewCareer();
         itsCareer.account = account;
-        const SetAsideRecord record{.reason = isReadable ? SetAsideReason::Unknown : SetAsideReason::Unreadable,
+        const bool mayComeBack = !isReadable || !isGameInPlayReadable;
+        const SetAsideRecord record{.reason = mayComeBack ? SetAsideReason::Unreadable : SetAsideReason::Unknown,
                                     .career = std::move(itsCareer),
-                                    .standIn = isReadable ? "" : career->id};
+                                    .standIn = mayComeBack ? career->id : ""};
         StoreSetAsideRecord(preferences, key, record);
     }
 }
 
+std::string SaveLoadManager::AccountID() const {
+    return _pendingSetAside ? _pendingSetAside->next.account : CareerInPlay().account;
+}
+
 bool SaveLoadManager::SetAccountID(const std::string& id) {
+    if (_pendingSetAside) {
+        _pendingSetAside->next.account = id;
+        return CompleteSetAside();
+    }
     CareerRecord career = CareerInPlay();
     if (career.id.empty()) career.id = NewCareer().id;
     career.account = id;
@@ -132,7 +143,7 @@ StoredText SaveLoadManager::ReadSetAsideGame(const std::string& key) const {
     return Store().ReadAside(key, SavedGameKey());
 }
 
-bool SaveLoadManager::BringBack(const std::string& key, SetAsideReason forGameInPlay) {
+bool SaveLoadManager::BringBack(const std::string& key) {
     PreferenceStore& preferences = PreferenceStore::Current();
     const std::optional<SetAsideRecord> record = SetAsideRecordOf(key);
     if (!DamagedGameNumber(key) || !preferences.Has(key) || !record) return false;
@@ -140,7 +151,11 @@ bool SaveLoadManager::BringBack(const std::string& key, SetAsideReason forGameIn
     if (career.id.empty()) career.id = NewCareer().id;
 
     const bool isBack = preferences.Transaction([&] {
-        if (preferences.Has(SavedGameKey())) SetAside(forGameInPlay, career);
+        if (preferences.Has(SavedGameKey())) {
+            SetAside(SetAsideReason::Restore, career);
+        } else {
+            NoteAccountWithoutGame();
+        }
         preferences.Rename(key, SavedGameKey());
         preferences.Delete(SetAsideRecordKey(key));
         StoreCareer(preferences, career);
@@ -161,6 +176,7 @@ bool SaveLoadManager::AdoptDownloadedGame(const PlayRecord& downloaded) {
         if (preferences.Has(SavedGameKey())) {
             SetAside(SetAsideReason::Download, NewCareer());
         } else {
+            NoteAccountWithoutGame();
             StoreCareer(preferences, NewCareer());
         }
         Store().Write(SavedGameKey(), text);
@@ -170,6 +186,12 @@ bool SaveLoadManager::AdoptDownloadedGame(const PlayRecord& downloaded) {
     _pendingSetAside.reset();
     if (!isAdopted) ReportFailedSave();
     return isAdopted;
+}
+
+// A career with no saved game has nothing to set aside, but an account may be worth finding again.
+void SaveLoadManager::NoteAccountWithoutGame() const {
+    const std::string account = CareerInPlay().account;
+    if (!account.empty()) Log::Warning("The account {} had no saved game, and gives way", EscapeRichText(account));
 }
 
 // Above every number in use, so that the order of the numbers is the order in which the games were set aside.

@@ -48,7 +48,11 @@ public:
     // The career in play, as the store names it. A store of an earlier release names none until NameCareers.
     CareerRecord CareerInPlay() const;
     // Gives the career in play, and each game that an earlier release set aside, the record that this one keeps.
-    void NameCareers();
+    // `isGameInPlayReadable` says whether the game in play reads and passes its check.
+    void NameCareers(bool isGameInPlayReadable);
+    // The account id of the career in play, which the account screen sends. While a set-aside has still to be
+    // written, the stored one is the career's that gives way.
+    std::string AccountID() const;
     // Stores the account id of the career in play, and its copy for the account screen.
     bool SetAccountID(const std::string& id);
 
@@ -61,8 +65,8 @@ public:
     // As the game read before it was set aside.
     StoredText ReadSetAsideGame(const std::string& key) const;
     // Puts a game that was set aside back in play with its career and account, and sets the game in play, if there is
-    // one, aside with the reason given. All of it happens or none.
-    bool BringBack(const std::string& key, SetAsideReason forGameInPlay);
+    // one, aside as replaced by a restore. All of it happens or none.
+    bool BringBack(const std::string& key);
     // Puts a saved game from the account in play as a career of its own, and sets the one in play aside as replaced
     // by it. All of it happens or none. The caller then stores the account that the game came from.
     bool AdoptDownloadedGame(const PlayRecord& downloaded);
@@ -75,6 +79,7 @@ private:
     bool Write(const std::string& key, std::string_view text);
     bool WriteSavedGame(std::string_view text);
     bool CompleteSetAside();
+    void NoteAccountWithoutGame() const;
     void ReportFailedSave();
 
     struct PendingSetAside {

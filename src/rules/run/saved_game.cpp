@@ -1,12 +1,9 @@
 #include "rules/run/saved_game.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "engine/base/json.h"
 #include "rules/run/play_record.h"
-#include "rules/sheets/game_data.h"
 
 namespace cinder {
 
@@ -31,16 +28,6 @@ std::shared_ptr<PlayRecord> ReadLastingProgress(std::string_view json) {
     } catch (const DataError&) {
         return nullptr;
     }
-}
-
-LastingProgress ProgressOf(const PlayRecord& playRecord) {
-    LastingProgress progress{.souls = playRecord.Soul, .deepestFloor = playRecord.RecordFloor};
-    for (const PowerupRecord& bought : playRecord.PowerupRecords) {
-        // Level n costs n times the row, so levels 1 to n cost it n (n + 1) / 2 times.
-        const int64_t price = GameData::Instance().GetGameParamsValue(fmt::format("PowerUp{}_Cost", bought.No));
-        progress.souls += price * bought.Powerup * (bought.Powerup + 1) / 2;
-    }
-    return progress;
 }
 
 }  // namespace cinder

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <compare>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -15,16 +13,5 @@ std::shared_ptr<PlayRecord> ReadSavedGame(std::string_view json);
 
 // Souls, upgrades, endings and answers alone, in a record that awaits InitPlayRecord. Null when even they are unsound.
 std::shared_ptr<PlayRecord> ReadLastingProgress(std::string_view json);
-
-// What a career has to show, for choosing between two copies of it. The souls come first: those banked, and those
-// spent on upgrades at the prices that the tuning table asks now. The deepest floor decides between equals.
-struct LastingProgress {
-    int64_t souls = 0;
-    int deepestFloor = 0;
-
-    auto operator<=>(const LastingProgress&) const = default;
-};
-// Reads the tuning table.
-LastingProgress ProgressOf(const PlayRecord& playRecord);
 
 }  // namespace cinder
