@@ -39,5 +39,7 @@ if(CINDER_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "The fuzz drivers need clang: use the preset fuzz")
     endif()
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang 14 cannot lay out the function-type check's data beside the coverage tables of some coroutines. g++,
+    # which builds the tests, has no such check either.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

@@ -37,14 +37,9 @@ constexpr void (*READERS[])(std::string_view) = {
 }  // namespace
 }  // namespace cinder
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cinder::fuzz::Quiet();
-    return 0;
-}
-
 // The first byte chooses the request.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    cinder::READERS[data[0] % std::size(cinder::READERS)](cinder::fuzz::Text(data + 1, size - 1));
+    const auto input = cinder::fuzz::Choose(data, size, std::size(cinder::READERS));
+    if (input) cinder::READERS[input->choice](input->rest);
     return 0;
 }

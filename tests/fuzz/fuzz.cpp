@@ -8,8 +8,9 @@
 
 namespace cinder::fuzz {
 
-void Quiet() {
-    Log::SetConsoleLevel(LogType::Exception);
+std::optional<Choice> Choose(const uint8_t* data, size_t size, size_t choices) {
+    if (size == 0) return std::nullopt;
+    return Choice{data[0] % choices, Text(data + 1, size - 1)};
 }
 
 void Require(bool holds, std::string_view rule) {
@@ -19,3 +20,8 @@ void Require(bool holds, std::string_view rule) {
 }
 
 }  // namespace cinder::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    cinder::Log::SetConsoleLevel(cinder::LogType::Exception);
+    return 0;
+}

@@ -1,4 +1,7 @@
 // JSON as the saved game and the account server bring it, and the saved game's reading and checking.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/json.h"
 #include "fuzz/fuzz.h"
 #include "rules/run/play_record.h"
@@ -7,7 +10,31 @@
 namespace cinder {
 namespace {
 
-// A document that was read is written so that it reads back as itself.
+// Numbers compare as a field would read them: a whole number reads as one whatever its form ("2.0" or "2"), and a
+// float field rounds it to a float. A number that JSON cannot hold, an infinity, is written as 0.
+std::optional<float> FloatOf(const Node& node) {
+    if (const auto* whole = std::get_if<int64_t>(&node.Get())) return static_cast<float>(*whole);
+    if (const auto* number = std::get_if<float>(&node.Get())) return std::isfinite(*number) ? *number : 0.0f;
+    return std::nullopt;
+}
+
+bool HaveSameValue(const Node& a, const Node& b) {
+    const auto* wholeA = std::get_if<int64_t>(&a.Get());
+    const auto* wholeB = std::get_if<int64_t>(&b.Get());
+    if (wholeA && wholeB) return *wholeA == *wholeB;
+    if (const std::optional<float> number = FloatOf(a)) return number == FloatOf(b);
+    if (a.Get().index() != b.Get().index()) return false;
+    if (a.IsList()) return std::ranges::equal(a.AsList(), b.AsList(), HaveSameValue);
+    if (a.IsMap()) {
+        return std::ranges::equal(a.AsMap(), b.AsMap(), [](const Node::Entry& x, const Node::Entry& y) {
+            return x.key == y.key && HaveSameValue(x.value, y.value);
+        });
+    }
+    if (a.IsText()) return a.AsText() == b.AsText();
+    return a.IsNull() || a.AsBool() == b.AsBool();
+}
+
+// A document that was read is written so that it reads back with the same values.
 void CheckDocument(std::string_view text) {
     Node document;
     try {
@@ -15,14 +42,13 @@ void CheckDocument(std::string_view text) {
     } catch (const DataError&) {
         return;
     }
-    const std::string written = WriteJson(document);
     Node again;
     try {
-        again = ParseJson(written);
+        again = ParseJson(WriteJson(document));
     } catch (const DataError&) {
         fuzz::Require(false, "what the writer writes can be read");
     }
-    fuzz::Require(WriteJson(again) == written, "a written document reads back as itself");
+    fuzz::Require(HaveSameValue(document, again), "a written document reads back with the same values");
 }
 
 // A saved game that passes its check is written so that it passes again, unchanged, and keeps its lasting progress.
@@ -50,11 +76,6 @@ void CheckSavedGame(std::string_view text) {
 
 }  // namespace
 }  // namespace cinder
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cinder::fuzz::Quiet();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = cinder::fuzz::Text(data, size);

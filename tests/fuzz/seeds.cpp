@@ -87,6 +87,11 @@ void WriteSavedGames(const fs::path& folder, const std::string& game) {
     Corpus corpus(folder, "json");
     corpus.Add(game);
     corpus.Add(ToJson(PlayRecord{}));
+    // Found by fuzzing: floats whose shortest form is a whole number, which reads back as one, and a number beyond a
+    // float's range, an infinity, which is written as 0.
+    corpus.Add("9909993.9");
+    corpus.Add("99939909993.9");
+    corpus.Add(R"({"Soul":-12222222222222222222222222222222222222222222222222})");
 }
 
 void WriteAnswers(const fs::path& folder, const std::string& game) {

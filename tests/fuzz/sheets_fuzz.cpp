@@ -62,17 +62,12 @@ constexpr void (*IMPORTS[])(const ImportData&) = {
 }  // namespace
 }  // namespace cinder
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cinder::fuzz::Quiet();
-    return 0;
-}
-
 // The first byte chooses the table, or none.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    const cinder::ImportData sheet = cinder::SplitImportData(cinder::fuzz::Text(data + 1, size - 1));
+    const auto input = cinder::fuzz::Choose(data, size, std::size(cinder::IMPORTS) + 1);
+    if (!input) return 0;
+    const cinder::ImportData sheet = cinder::SplitImportData(input->rest);
     cinder::CheckCells(sheet);
-    const size_t choice = data[0] % (std::size(cinder::IMPORTS) + 1);
-    if (choice < std::size(cinder::IMPORTS)) cinder::IMPORTS[choice](sheet);
+    if (input->choice < std::size(cinder::IMPORTS)) cinder::IMPORTS[input->choice](sheet);
     return 0;
 }

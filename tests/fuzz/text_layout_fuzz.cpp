@@ -53,11 +53,6 @@ void CheckEscape(std::string_view text) {
 }  // namespace
 }  // namespace cinder
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cinder::fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const float width = static_cast<float>(data[0]) * 8;

@@ -56,15 +56,9 @@ constexpr void (*READERS[])(const std::string&) = {
 }  // namespace
 }  // namespace cinder
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    cinder::fuzz::Quiet();
-    return 0;
-}
-
 // The first byte chooses the reader.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    const std::string text(cinder::fuzz::Text(data + 1, size - 1));
-    cinder::READERS[data[0] % std::size(cinder::READERS)](text);
+    const auto input = cinder::fuzz::Choose(data, size, std::size(cinder::READERS));
+    if (input) cinder::READERS[input->choice](std::string(input->rest));
     return 0;
 }
