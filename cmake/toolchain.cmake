@@ -34,3 +34,12 @@ if(CINDER_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(CINDER_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz drivers need clang: use the preset fuzz")
+    endif()
+    # Clang 14 cannot lay out the function-type check's data beside the coverage tables of some coroutines. g++,
+    # which builds the tests, has no such check either.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
