@@ -29,6 +29,25 @@ TEST_F(PlayingCards, ACardHitsTheMonsterItIsDroppedOnOrTheNearestThatStands) {
     EXPECT_THAT(lives(), ElementsAre(0, 2, 0, 6));
 }
 
+// A lifted card, with the cost that sticks out over its top, stays clear of the skill points it is weighed against.
+TEST_F(PlayingCards, ALiftedCardLeavesTheSkillPointsInSight) {
+    for (const size_t count : {1u, 3u, 7u}) {
+        Fight(Names(count, "Jab"));
+        const Rect points = ScreenRect(game.Find("SkillPoints"));
+        for (size_t i = 0; i < count; ++i) {
+            game.PressKey(Key::Right);
+            game.Wait(0.3f);
+            for (const Object* cost : game.FindAll("SkillCost")) {
+                const Rect badge = ScreenRect(*cost);
+                const bool overlaps = badge.min.x < points.max.x && points.min.x < badge.max.x &&
+                                      badge.min.y < points.max.y && points.min.y < badge.max.y;
+                EXPECT_FALSE(overlaps) << count << " cards, card " << i << ": badge " << badge.min.y << "-"
+                                       << badge.max.y << " points " << points.min.y << "-" << points.max.y;
+            }
+        }
+    }
+}
+
 TEST_F(PlayingCards, ARefusedCardGoesBackAndTheLackingPoolFlashes) {
     struct Case {
         const char* card;

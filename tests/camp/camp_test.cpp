@@ -39,7 +39,7 @@ constexpr std::string_view ITEMS = R"(
 
 }  // namespace
 
-CampTest::CampTest() {
+CampTest::CampTest(GameOptions options) : game(std::move(options)) {
     game.OpenStage();
     ItemData::Replace({}, Sheet(ITEMS));
     CurrentGame::Bag().InitBag();

@@ -23,7 +23,7 @@ protected:
         void EffectHerb() override { ++herbEffects; }
     };
 
-    CampTest();
+    explicit CampTest(GameOptions options = {});
     ~CampTest() override;
 
     static HeroRecord& hero() { return CurrentGame::Hero(); }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "camp/camp_test.h"
 #include "camp/craft/canvas_craft_controller.h"
 
@@ -8,6 +10,7 @@ using namespace testing;
 
 class Crafting : public CampTest {
 protected:
+    using CampTest::CampTest;
     void OpenAt(FacilityCode facility, std::string_view category) {
         auto& window = Instantiate<CanvasCraftController>(prefabs().CanvasCraftPrefab);
         window.Init(facility);
@@ -124,6 +127,25 @@ TEST_F(Crafting, FuelKeepsItsOilAndATorchBurnsIt) {
     EXPECT_EQ(hero().GetConditionPower("Torch"), 100);
     EXPECT_EQ(Carried(), "");
 }
+
+class CraftingTabs : public Crafting, public WithParamInterface<SystemLanguage> {
+protected:
+    CraftingTabs() : Crafting({.engine = {.language = GetParam()}}) {}
+};
+
+// A label that shrank alone would read as lesser than its neighbours.
+TEST_P(CraftingTabs, TheCategoriesOfARowShareOneSizeAndAllFit) {
+    OpenAt(FacilityCode::WorkBench, "FoodCategory");
+    std::set<float> sizes;
+    for (Object* button : game.Find("Categories").Children()) {
+        Text& label = *button->Find("Label")->GetComponent<Text>();
+        sizes.insert(label.Layout().fontSize);
+        EXPECT_FALSE(label.Overflows()) << label.GetText();
+    }
+    EXPECT_EQ(sizes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, CraftingTabs, Values(SystemLanguage::Japanese, SystemLanguage::English));
 
 }  // namespace
 }  // namespace cinder
