@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "rules/floors/dungeon_data.h"
 #include "rules/items/item_data.h"
 #include "rules/sheets/game_data.h"
@@ -114,6 +116,12 @@ TEST_F(Survival, StepsCountTowardsTheHerbFromItsFloorUntilOneIsOnOffer) {
     team().SetIsHerb(true);
     team().ProgressDungeon();
     EXPECT_EQ(team().MoveNum(), 1);
+
+    // A saved game from elsewhere may start a count at its end, where one more step would overflow it.
+    team().SetIsHerb(false);
+    team().SetMoveNum(std::numeric_limits<int>::max());
+    team().ProgressDungeon();
+    EXPECT_EQ(team().MoveNum(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Survival, AFloorIsWorthItsDepthAndKillsWithABonusRoundedUp) {

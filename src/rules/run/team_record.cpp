@@ -92,7 +92,7 @@ TeamRecord::TeamRecord(int teamIndex) : _teamIndex(teamIndex), _rootMode(Random:
 
 void TeamRecord::ProgressDungeon() {
     HeroRecord& hero = CurrentGame::Hero();
-    if (!_isHerb && _floor >= Tuning("HerbFloor")) ++_moveNum;
+    if (!_isHerb && _floor >= Tuning("HerbFloor")) _moveNum = Plus(_moveNum, 1);
     DrainForStep(hero, CurrentGame::Map().DungeonParams());
     MarkSpentNeeds(hero);
     RiskDeath(hero);
@@ -102,7 +102,7 @@ void TeamRecord::ProgressDungeon() {
 }
 
 void TeamRecord::StartTurn() {
-    ++_sumTurn;
+    _sumTurn = Plus(_sumTurn, 1);
     Tire(CurrentGame::Hero(), CurrentGame::Map().DungeonParams(), "FatigueWeight");
 }
 
@@ -132,7 +132,7 @@ void TeamRecord::MoveFloor() {
 }
 
 void TeamRecord::StartBattle() {
-    ++_sumBattle;
+    _sumBattle = Plus(_sumBattle, 1);
     CurrentGame::Hero().StartBattle();
 }
 
