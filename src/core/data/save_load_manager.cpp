@@ -60,14 +60,11 @@ CareerRecord SaveLoadManager::CareerInPlay() const {
 void SaveLoadManager::NameCareers(bool isGameInPlayReadable) {
     PreferenceStore& preferences = PreferenceStore::Current();
     const std::string account = preferences.GetString(ACCOUNT_ID_KEY);
-    std::optional<CareerRecord> career = StoredCareer(preferences);
-    if (!career) {
-        career = NewCareer();
-        career->account = account;
-    }
-    if (career->account != account || !StoredCareer(preferences)) {
-        career->account = account;
-        StoreCareer(preferences, *career);
+    const std::optional<CareerRecord> stored = StoredCareer(preferences);
+    CareerRecord career = stored ? *stored : NewCareer();
+    if (!stored || career.account != account) {
+        career.account = account;
+        StoreCareer(preferences, career);
     }
 
     for (const std::string& key : SetAsideGameKeys()) {
@@ -84,7 +81,7 @@ void SaveLoadManager::NameCareers(bool isGameInPlayReadable) {
         const bool mayComeBack = !isReadable || !isGameInPlayReadable;
         const SetAsideRecord record{.reason = mayComeBack ? SetAsideReason::Unreadable : SetAsideReason::Unknown,
                                     .career = std::move(itsCareer),
-                                    .standIn = mayComeBack ? career->id : ""};
+                                    .standIn = mayComeBack ? career.id : ""};
         StoreSetAsideRecord(preferences, key, record);
     }
 }
