@@ -282,6 +282,12 @@ TEST_F(Configuration, AliasesOfAliasesAndManyKeysAreReadInBoundedTime) {
     }
     EXPECT_THAT([&] { ParseYaml(bomb, "bomb.yaml"); }, ThrowsMessage<DataError>(StartsWith("bomb.yaml:")));
 
+    // Few values, each a long text: a hundred kilobytes that would stand for a gigabyte.
+    std::string longBomb = "a: &a \"" + std::string(100'000, 'x') + "\"\nb: [";
+    for (int i = 0; i < 10'000; ++i) longBomb += "*a, ";
+    EXPECT_THAT([&] { ParseYaml(longBomb + "*a]\n", "long.yaml"); },
+                ThrowsMessage<DataError>(HasSubstr("bytes of text, aliases counted")));
+
     std::string keys;
     for (int i = 0; i < 100'000; ++i) keys += fmt::format("k{}: {}\n", i, i);
     const auto start = std::chrono::steady_clock::now();

@@ -16,6 +16,8 @@ constexpr int MAX_DEPTH = 96;
 // largest content file makes some thousands.
 constexpr size_t MAX_NODES = 200'000;
 constexpr size_t MAX_FILE_BYTES = 4 << 20;
+// Nor may a long text, aliased a few thousand times, stand for gigabytes. This is some times the largest file.
+constexpr size_t MAX_TEXT_BYTES = 4 * MAX_FILE_BYTES;
 
 const std::string* Intern(const std::string& fileName) {
     static std::set<std::string> names;
@@ -31,7 +33,10 @@ public:
         if (depth > MAX_DEPTH) Node({}, origin).Fail("nested too deeply");
         if (++_nodes > MAX_NODES) Node({}, origin).Fail(fmt::format("more than {} values, aliases counted", MAX_NODES));
         if (source.IsMap()) return ConvertMap(source, origin, depth);
-        if (source.IsScalar()) return {Node::Plain{source.Scalar()}, origin};
+        if (source.IsScalar()) {
+            SpendText(source.Scalar(), origin);
+            return {Node::Plain{source.Scalar()}, origin};
+        }
         if (!source.IsSequence()) return {{}, origin};
 
         Node::List items;
@@ -47,6 +52,7 @@ private:
         std::unordered_set<std::string_view> keys;
         for (const auto& entry : source) {
             const std::string& key = entry.first.Scalar();
+            SpendText(key, origin);
             Node value = Convert(entry.second, depth + 1);
             // An empty value has the place of whatever comes next.
             if (value.IsNull()) value = Node({}, {_file, entry.first.Mark().line + 1});
@@ -64,8 +70,16 @@ private:
         return result;
     }
 
+    void SpendText(const std::string& text, const Node::Origin& origin) {
+        _textBytes += text.size();
+        if (_textBytes > MAX_TEXT_BYTES) {
+            Node({}, origin).Fail(fmt::format("more than {} bytes of text, aliases counted", MAX_TEXT_BYTES));
+        }
+    }
+
     const std::string* _file;
     size_t _nodes = 0;
+    size_t _textBytes = 0;
 };
 
 }  // namespace
