@@ -131,16 +131,18 @@ private:
     }
 };
 
+// Seconds that the loop runs until the game quits.
+float SecondsToQuit(Engine& engine) {
+    Object::Create("Script").AddComponent<QuitAfter>();
+    const auto start = std::chrono::steady_clock::now();
+    engine.Run();
+    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+}
+
 TEST_F(Desktop, TheLoopKeepsToTheDisplaysRateOrSixtyWhereItIsUnknown) {
     // The offscreen display does not say its rate, and its window has no vsync to hold the loop back.
     EXPECT_EQ(engine.FrameRate(), 60);
-    Object::Create("Script").AddComponent<QuitAfter>();
-    const auto start = std::chrono::steady_clock::now();
-
-    engine.Run();
-
-    const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(spent.count(), (QuitAfter::FRAMES - 1) / 60.0f);
+    EXPECT_GE(SecondsToQuit(engine), (QuitAfter::FRAMES - 1) / 60.0f);
 }
 
 TEST(Platform, AGivenFrameRateHoldsTheLoopBackAsADisplaysWould) {
@@ -148,13 +150,16 @@ TEST(Platform, AGivenFrameRateHoldsTheLoopBackAsADisplaysWould) {
     const ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     const TempFolder data;
     Engine engine({.dataFolder = data.Path(), .frameRate = 20});
-    Object::Create("Script").AddComponent<QuitAfter>();
-    const auto start = std::chrono::steady_clock::now();
+    EXPECT_GE(SecondsToQuit(engine), (QuitAfter::FRAMES - 1) / 20.0f);
+}
 
-    engine.Run();
-
-    const std::chrono::duration<float> spent = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(spent.count(), (QuitAfter::FRAMES - 1) / 20.0f);
+// The game saves then, and a quit by the game itself ends the loop as a closed window does.
+TEST_F(Desktop, TheLoopTellsTheGameOnceWhenItEnds) {
+    int leavings = 0;
+    Application::OnLeaving([&] { ++leavings; });
+    SecondsToQuit(engine);
+    EXPECT_EQ(leavings, 1);
+    EXPECT_EQ(Clock::Frame(), QuitAfter::FRAMES);
 }
 
 TEST_F(Desktop, ClosingTheWindowEndsTheLoop) {
