@@ -13,6 +13,7 @@
 #include "rules/run/play_record.h"
 #include "rules/run/team_record.h"
 #include "rules/sheets/localize_data.h"
+#include "support/engine/bytes_read.h"
 #include "support/engine/file_permissions.h"
 #include "support/engine/full_disk.h"
 #include "support/game/game.h"
@@ -107,6 +108,27 @@ TEST_F(Saving, AGameThatCannotBeUsedIsSetAsideAndWhatLastsIsKept) {
         EXPECT_EQ(GameManager::TeamRecord().Floor(), 0);
         EXPECT_EQ(PreferenceStore::Current().GetBytes(DamagedGameKey(++number)), damaged);
     }
+}
+
+// However many games have been set aside, a start reads only those that may come back.
+TEST_F(Saving, AStartReadsNoSetAsideGameThatCannotComeBack) {
+    const auto bytesReadByStart = [&] {
+        game.reset();
+        const long before = BytesReadByProcess();
+        Start();
+        return BytesReadByProcess() - before;
+    };
+    StartAndSaveProgress();
+    bytesReadByStart();
+    const long bare = bytesReadByStart();
+    for (int n = 0; n < 10; ++n) {
+        PreferenceStore::Current().SetBytes(SavedGameKey(), std::string(1 << 20, static_cast<char>(n)));
+        SaveLoadManager::Instance().SetAside(SetAsideReason::Download, NewCareer());
+    }
+    ASSERT_THAT(SaveLoadManager::Instance().SetAsideGameKeys(), testing::SizeIs(10));
+    ASSERT_TRUE(SaveLoadManager::Instance().SaveData(GameManager::PlayRecord()));
+    EXPECT_LT(bytesReadByStart() - bare, 1 << 20);
+    EXPECT_EQ(GameManager::PlayRecord().Soul, 77);
 }
 
 TEST_F(Saving, AGameThatReadsIsPlayedWhateverItsVersionEntrySaysAndTheEntryIsMended) {

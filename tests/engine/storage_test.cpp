@@ -12,6 +12,7 @@
 #include "engine/base/strings.h"
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preference_store.h"
+#include "support/engine/bytes_read.h"
 #include "support/engine/full_disk.h"
 #include "support/engine/temp_folder.h"
 
@@ -71,28 +72,34 @@ TEST_F(Storage, OnAFullDiskATransactionChangesNothing) {
     EXPECT_EQ(store->GetInt("c"), 1);
 }
 
+// Also where the transaction spans the store's file and the file of kept values.
 TEST_F(Storage, AKillInTheMiddleOfWritingLeavesOneWholeTransaction) {
     const auto filler = [](int round) { return std::string(150'000, static_cast<char>(round)); };
-    const auto write = [&](int round) {
-        store->Transaction([&] {
-            store->SetInt("round", round);
-            store->SetBytes("filler", filler(round));
-        });
-    };
-    write(0);
-    for (int milliseconds = 1; milliseconds <= 30; ++milliseconds) {
-        store.reset();
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
+    for (const bool isKeptOnDisk : {false, true}) {
+        SCOPED_TRACE(isKeptOnDisk ? "kept on the disk" : "in the store's file");
+        const auto write = [&](int round) {
+            store->Transaction([&] {
+                store->SetInt("round", round);
+                store->SetBytes("filler", filler(round));
+                if (isKeptOnDisk) store->KeepOnDisk("filler");
+            });
+        };
+        write(0);
+        for (int milliseconds = 1; milliseconds <= 30; ++milliseconds) {
+            store.reset();
+            const pid_t writer = fork();
+            ASSERT_GE(writer, 0);
+            if (writer == 0) {
+                Restart();
+                while (true) write(store->GetInt("round") + 1);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
             Restart();
-            while (true) write(store->GetInt("round") + 1);
+            ASSERT_TRUE(store->GetBytes("filler") == filler(store->GetInt("round")));
+            ASSERT_EQ(store->IsKeptOnDisk("filler"), isKeptOnDisk);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        Restart();
-        ASSERT_TRUE(store->GetBytes("filler") == filler(store->GetInt("round")));
     }
 }
 
@@ -166,6 +173,90 @@ TEST_F(Storage, WhatIsDeletedOrReplacedLeavesNoTrace) {
     store->Delete("deleted");
     store->SetString("replaced", "-");
     EXPECT_FALSE(Contains(folder.AllBytes(), "secret"));
+}
+
+// Each of a different letter, so that any of them can be looked for in the files.
+std::string KeptValue(int n) {
+    return std::string(300'000, static_cast<char>('a' + n));
+}
+
+TEST_F(Storage, AValueKeptOnTheDiskIsReadOnlyWhenAskedForAndGoesWithoutATrace) {
+    ASSERT_TRUE(store->Transaction([&] {
+        for (int n = 0; n < 10; ++n) {
+            store->SetBytes(fmt::format("aside.{}", n), KeptValue(n));
+            store->KeepOnDisk(fmt::format("aside.{}", n));
+        }
+    }));
+    EXPECT_FALSE(store->KeepOnDisk("absent"));
+    store.reset();
+    const long before = BytesReadByProcess();
+    Restart();
+    EXPECT_LT(BytesReadByProcess() - before, 100'000) << "the kept values were read at opening";
+
+    EXPECT_THAT(store->KeysStartingWith("aside."), testing::SizeIs(10));
+    EXPECT_EQ(store->GetBytes("aside.3"), KeptValue(3));
+    EXPECT_EQ(store->GetString("aside.3"), "") << "bytes read as text";
+    EXPECT_TRUE(store->Rename("aside.3", "back"));
+    EXPECT_TRUE(store->Delete("aside.4"));
+    EXPECT_TRUE(store->SetInt("aside.5", 5));
+    Restart();
+    EXPECT_FALSE(store->IsKeptOnDisk("back"));
+    EXPECT_EQ(store->GetBytes("back"), KeptValue(3));
+    EXPECT_FALSE(store->Has("aside.4"));
+    EXPECT_EQ(store->GetInt("aside.5"), 5);
+    EXPECT_TRUE(store->IsKeptOnDisk("aside.6"));
+    // Long values are split among pages.
+    const std::string files = folder.AllBytes();
+    EXPECT_TRUE(Contains(files, KeptValue(6).substr(0, 1000)));
+    for (const int n : {4, 5}) EXPECT_FALSE(Contains(files, KeptValue(n).substr(0, 1000))) << n;
+}
+
+// A rename that finds nothing to move fails all that was written with it: the two files never part.
+TEST_F(Storage, AWriteToBothFilesReachesBothOrNeither) {
+    store->SetBytes("kept", KeptValue(0));
+    store->KeepOnDisk("kept");
+    store->SetString("saved", "earlier");
+    {
+        const FullDisk full(0);
+        EXPECT_FALSE(store->Transaction([&] {
+            store->Rename("kept", "saved");
+            store->SetBytes("kept 2", KeptValue(1));
+            store->KeepOnDisk("kept 2");
+        }));
+    }
+    EXPECT_FALSE(store->Transaction([&] {
+        store->Rename("kept", "saved");
+        store->Rename("absent", "kept");
+    }));
+    Restart();
+    EXPECT_EQ(store->GetString("saved"), "earlier");
+    EXPECT_EQ(store->GetBytes("kept"), KeptValue(0));
+    EXPECT_FALSE(store->Has("kept 2"));
+}
+
+// A damaged file of kept values costs only those values, and never the store; a damaged store file takes its kept
+// values along, since the new one lists none of them.
+TEST_F(Storage, ADamagedFileOfKeptValuesIsPutAsideWhenItIsNextWritten) {
+    store->SetBytes("kept", KeptValue(0));
+    store->KeepOnDisk("kept");
+    store.reset();
+    const std::string garbage(5000, '?');
+    const std::string kept = folder.Write(PreferenceStore::KEPT_FILE_NAME, garbage);
+    Restart();
+    EXPECT_FALSE(store->WasDamaged());
+    EXPECT_TRUE(store->Has("kept"));
+    EXPECT_EQ(store->GetBytes("kept"), std::nullopt);
+    EXPECT_TRUE(store->SetBytes("new", KeptValue(1)) && store->KeepOnDisk("new"));
+    EXPECT_EQ(ReadFile(kept + ".damaged"), garbage);
+    Restart();
+    EXPECT_EQ(store->GetBytes("new"), KeptValue(1));
+
+    store.reset();
+    folder.Write(PreferenceStore::FILE_NAME, garbage);
+    Restart();
+    EXPECT_TRUE(store->WasDamaged());
+    EXPECT_TRUE(Contains(ReadFile(kept + ".damaged2").value_or(""), KeptValue(1).substr(0, 1000)));
+    EXPECT_TRUE(store->SetBytes("new", KeptValue(2)) && store->KeepOnDisk("new"));
 }
 
 TEST_F(Storage, AFolderThatCannotBeMadeFailsEveryWrite) {

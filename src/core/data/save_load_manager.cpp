@@ -84,6 +84,10 @@ void SaveLoadManager::NameCareers(bool isGameInPlayReadable) {
                                     .standIn = mayComeBack ? career.id : ""};
         StoreSetAsideRecord(preferences, key, record);
     }
+    // An earlier release kept them in memory with the rest, and so read them all at each start.
+    preferences.Transaction([&] {
+        for (const std::string& key : SetAsideGameKeys()) preferences.KeepOnDisk(key);
+    });
 }
 
 std::string SaveLoadManager::AccountID() const {
@@ -110,6 +114,7 @@ void SaveLoadManager::SetAside(SetAsideReason reason, const CareerRecord& next) 
     const bool isAside = preferences.Transaction([&] {
         if (preferences.Has(SavedGameKey())) {
             Store().MoveAside(SavedGameKey(), key);
+            preferences.KeepOnDisk(key);
             StoreSetAsideRecord(preferences, key, record);
         }
         StoreCareer(preferences, next);

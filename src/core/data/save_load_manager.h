@@ -14,7 +14,8 @@ class PlayRecord;
 // was the saved game, a dialog tells the player why, once in a scene.
 //
 // No saved game is ever deleted. One that gives way to another is set aside under a key of its own, with a record of
-// why and of whose career it is (see careers.h).
+// why and of whose career it is (see careers.h). Set aside, it is kept on the disk and read only when it may come
+// back, so that however many there are, they cost a start nothing.
 class SaveLoadManager final : public Component, public Singleton<SaveLoadManager> {
 public:
     // Also the key of the account requests. Never log or show it.
@@ -47,8 +48,9 @@ public:
 
     // The career in play, as the store names it. A store of an earlier release names none until NameCareers.
     CareerRecord CareerInPlay() const;
-    // Gives the career in play, and each game that an earlier release set aside, the record that this one keeps.
-    // `isGameInPlayReadable` says whether the game in play reads and passes its check.
+    // Gives the career in play, and each game that an earlier release set aside, the record that this one keeps, and
+    // moves the games that it set aside out of memory to the disk. `isGameInPlayReadable` says whether the game in
+    // play reads and passes its check.
     void NameCareers(bool isGameInPlayReadable);
     // The account id of the career in play, which the account screen sends. While a set-aside has still to be
     // written, the stored one is the career's that gives way.

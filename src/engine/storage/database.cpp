@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
 #include <cerrno>
 
 namespace cinder {
@@ -105,10 +106,30 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
     Check(connection, result);
 
     sqlite3_busy_timeout(connection, LOCK_WAIT_MILLISECONDS);
-    // A write-ahead log would keep removed values readable until its next checkpoint.
-    Execute("PRAGMA journal_mode = TRUNCATE");
-    Execute("PRAGMA synchronous = FULL");
-    Execute("PRAGMA secure_delete = ON");
+    KeepDurable("main");
+}
+
+// A write-ahead log would keep removed values readable until its next checkpoint, and would let a transaction over two
+// files reach one of them alone.
+void Database::KeepDurable(std::string_view schema) {
+    for (const char* pragma : {"journal_mode = TRUNCATE", "synchronous = FULL", "secure_delete = ON"}) {
+        Execute(fmt::format("PRAGMA {}.{}", schema, pragma).c_str());
+    }
+}
+
+void Database::Attach(const std::string& path, std::string_view schema) {
+    Execute(fmt::format("ATTACH DATABASE ? AS {}", schema).c_str(), path);
+    try {
+        KeepDurable(schema);
+    } catch (...) {
+        Detach(schema);
+        throw;
+    }
+}
+
+void Database::Detach(std::string_view schema) noexcept {
+    const std::string sql = fmt::format("DETACH DATABASE {}", schema);
+    sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 void Database::Transaction(const std::function<void()>& statements) {

@@ -84,7 +84,14 @@ public:
     // Undoes what `statements` did when they throw.
     void Transaction(const std::function<void()>& statements);
 
+    // Opens another file beside this one, kept as this one is, for statements that name it as `schema`. A transaction
+    // that writes both reaches the disk in both or in neither. `schema` is a name of the code's, never of input.
+    void Attach(const std::string& path, std::string_view schema);
+    void Detach(std::string_view schema) noexcept;
+
 private:
+    void KeepDurable(std::string_view schema);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

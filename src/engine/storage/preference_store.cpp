@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -24,10 +25,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void CheckIntegrity(Database& database) {
-    Rows findings = database.Query("PRAGMA integrity_check(1)");
+// The schema under which the file of kept values is attached while it is used.
+constexpr std::string_view KEPT = "kept_file";
+
+void CheckIntegrity(Database& database, std::string_view schema = "main") {
+    Rows findings = database.Query(fmt::format("PRAGMA {}.integrity_check(1)", schema).c_str());
     if (findings.Next() && findings.Text(0) != "ok") throw DatabaseError(findings.Text(0), true);
 }
+
+bool HasTable(Database& database, std::string_view schema, const char* table) {
+    return database
+        .Query(fmt::format("SELECT 1 FROM {}.sqlite_master WHERE type = 'table' AND name = ?", schema).c_str(),
+               std::string_view(table))
+        .Next();
+}
+
+bool HoldsUnlistedValues(Database& database) {
+    if (!HasTable(database, "main", "kept")) return database.Query("SELECT 1 FROM kept_file.kept_values").Next();
+    return database.Query("SELECT 1 FROM kept_file.kept_values WHERE key NOT IN (SELECT key FROM main.kept)").Next();
+}
+
+// The file of kept values, open while this lives.
+class KeptFile {
+public:
+    KeptFile(Database& database, const std::string& path) : _database(database) { _database.Attach(path, KEPT); }
+    ~KeptFile() { _database.Detach(KEPT); }
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+private:
+    Database& _database;
+};
 
 // Never replaces a file that was put aside earlier.
 bool PutAside(const std::string& path) {
@@ -103,6 +131,7 @@ PreferenceStore::PreferenceStore(const std::string& dataDir) {
     std::error_code reportedOnOpening;
     fs::create_directories(dataDir, reportedOnOpening);
     const std::string path = fs::path(dataDir) / FILE_NAME;
+    _keptPath = fs::path(dataDir) / KEPT_FILE_NAME;
     _lock = LockDataFile(path);
     try {
         _earlierReleasesLock = LockAsEarlierReleases(dataDir);
@@ -112,6 +141,9 @@ PreferenceStore::PreferenceStore(const std::string& dataDir) {
             if (!error.IsDamage || !PutAside(path)) throw;
             Log::Error("{} is damaged and has been put aside: {}", path, error.what());
             _wasDamaged = true;
+            // Its kept values go with it: the new file lists none of them, and so could write over them.
+            std::error_code absent;
+            if (fs::exists(_keptPath, absent)) PutAside(_keptPath);
             // The lock went with the damaged file, and the new one must be claimed before it is used.
             Unlock(_lock);
             _lock = LockDataFile(path);
@@ -140,14 +172,26 @@ PreferenceStore& PreferenceStore::Current() {
     return Instances<PreferenceStore>::Newest();
 }
 
-// The file is kept open only if all of it was read, so a value that could not be read is never written over.
+// The file is kept open only if all of it was read, so a value that could not be read is never written over. The
+// values kept on the disk are not read: the file names them in a table of their own, and holds empty bytes in their
+// place, which earlier releases take for an entry that cannot be read and so leave alone.
 void PreferenceStore::Open(const std::string& path) {
     auto database = std::make_unique<Database>(path);
     CheckIntegrity(*database);
     database->Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
 
+    std::set<std::string> keptKeys;
+    if (HasTable(*database, "main", "kept")) {
+        for (Rows rows = database->Query("SELECT key FROM kept"); rows.Next();) keptKeys.insert(rows.Text(0));
+    }
     std::map<std::string, Value> values;
     for (Rows rows = database->Query("SELECT key, value FROM preferences"); rows.Next();) {
+        const bool isInKeptFile =
+            keptKeys.contains(rows.Text(0)) && rows.TypeOf(1) == Rows::Type::Blob && rows.Text(1).empty();
+        if (isInKeptFile) {
+            values[rows.Text(0)] = OnDisk{};
+            continue;
+        }
         switch (rows.TypeOf(1)) {
             case Rows::Type::Integer: values[rows.Text(0)] = static_cast<int>(rows.Integer(1)); break;
             case Rows::Type::Real: values[rows.Text(0)] = static_cast<float>(rows.Real(1)); break;
@@ -157,41 +201,73 @@ void PreferenceStore::Open(const std::string& path) {
         }
     }
     _values = std::move(values);
+    _keptKeys = std::move(keptKeys);
     _database = std::move(database);
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(const std::string& key) const {
-    if (_pending && _pending->contains(key)) {
-        const std::optional<Value>& value = _pending->at(key);
+    if (_pending && _pending->byKey.contains(key)) {
+        const std::optional<Value>& value = _pending->byKey.at(key).value;
         return value ? &*value : nullptr;
     }
     const auto found = _values.find(key);
     return found != _values.end() ? &found->second : nullptr;
 }
 
+std::optional<PreferenceStore::Value> PreferenceStore::Load(const std::string& key) const {
+    const Value* value = Find(key);
+    if (!value) return std::nullopt;
+    return std::holds_alternative<OnDisk>(*value) ? ReadKeptValue(key) : *value;
+}
+
+template <class T>
+std::optional<T> PreferenceStore::LoadAs(const std::string& key) const {
+    std::optional<Value> value = Load(key);
+    T* typed = value ? std::get_if<T>(&*value) : nullptr;
+    return typed ? std::optional<T>(std::move(*typed)) : std::nullopt;
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::ReadKeptValue(const std::string& key) const {
+    std::error_code absent;
+    if (!_database || !fs::exists(_keptPath, absent)) return std::nullopt;
+    try {
+        const KeptFile kept(*_database, _keptPath);
+        Rows rows = _database->Query("SELECT value FROM kept_file.kept_values WHERE key = ?", key);
+        if (rows.Next()) {
+            switch (rows.TypeOf(0)) {
+                case Rows::Type::Integer: return static_cast<int>(rows.Integer(0));
+                case Rows::Type::Real: return static_cast<float>(rows.Real(0));
+                case Rows::Type::Text: return rows.Text(0);
+                case Rows::Type::Blob: return Bytes{rows.Text(0)};
+                case Rows::Type::Null: break;
+            }
+        }
+        Log::Error("\"{}\" is missing from {}", key, _keptPath);
+    } catch (const DatabaseError& error) {
+        Log::Error("Cannot read \"{}\" from {}: {}", key, _keptPath, error.what());
+    }
+    return std::nullopt;
+}
+
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
-    const auto* value = std::get_if<std::string>(Find(key));
-    return value ? *value : fallback;
+    return LoadAs<std::string>(key).value_or(fallback);
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
-    const auto* value = std::get_if<int>(Find(key));
-    return value ? *value : fallback;
+    return LoadAs<int>(key).value_or(fallback);
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
-    const auto* value = std::get_if<float>(Find(key));
-    return value ? *value : fallback;
+    return LoadAs<float>(key).value_or(fallback);
 }
 
 std::optional<std::string> PreferenceStore::GetBytes(const std::string& key) const {
-    const auto* value = std::get_if<Bytes>(Find(key));
-    return value ? std::optional(value->data) : std::nullopt;
+    std::optional<Bytes> bytes = LoadAs<Bytes>(key);
+    return bytes ? std::optional(std::move(bytes->data)) : std::nullopt;
 }
 
 std::optional<int> PreferenceStore::FindInt(const std::string& key) const {
-    const auto* value = std::get_if<int>(Find(key));
-    return value ? std::optional(*value) : std::nullopt;
+    return LoadAs<int>(key);
 }
 
 std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
@@ -201,7 +277,7 @@ std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view pref
         if (isWanted(entry.first)) keys.push_back(entry.first);
     }
     if (_pending) {
-        for (const auto& entry : *_pending) {
+        for (const auto& entry : _pending->byKey) {
             if (!_values.contains(entry.first) && isWanted(entry.first)) keys.push_back(entry.first);
         }
         std::ranges::sort(keys);
@@ -210,16 +286,36 @@ std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view pref
 }
 
 bool PreferenceStore::Rename(const std::string& key, const std::string& newKey) {
-    if (!Has(key)) return false;
-    const Value value = *Find(key);
-    return Transaction([&] {
+    std::optional<Value> value = Load(key);
+    const bool isReadable = value.has_value();
+    const bool isDone = Transaction([&] {
+        if (!isReadable) {
+            _pending->hasFailed = true;
+            return;
+        }
         Delete(key);
-        Change(newKey, value);
+        Write(newKey, {std::move(*value)});
     });
+    return isReadable && isDone;
 }
 
-bool PreferenceStore::Change(const std::string& key, std::optional<Value> value) {
-    return Transaction([&] { _pending->insert_or_assign(key, std::move(value)); });
+bool PreferenceStore::KeepOnDisk(const std::string& key) {
+    if (IsKeptOnDisk(key)) return true;
+    std::optional<Value> value = Load(key);
+    return value && Write(key, {std::move(*value), true});
+}
+
+bool PreferenceStore::IsKeptOnDisk(const std::string& key) const {
+    if (_pending && _pending->byKey.contains(key)) {
+        const Change& change = _pending->byKey.at(key);
+        return change.value && change.isKeptOnDisk;
+    }
+    const auto found = _values.find(key);
+    return found != _values.end() && std::holds_alternative<OnDisk>(found->second);
+}
+
+bool PreferenceStore::Write(const std::string& key, Change change) {
+    return Transaction([&] { _pending->byKey.insert_or_assign(key, std::move(change)); });
 }
 
 bool PreferenceStore::Transaction(const std::function<void()>& writes) {
@@ -232,23 +328,30 @@ bool PreferenceStore::Transaction(const std::function<void()>& writes) {
         const ScopedValue collecting(_pending, &changes);
         writes();
     }
-    return changes.empty() || Commit(std::move(changes));
+    if (changes.hasFailed) return false;
+    return changes.byKey.empty() || Commit(std::move(changes));
 }
 
 bool PreferenceStore::Commit(Changes changes) {
     try {
         WriteToDisk(changes);
     } catch (const DatabaseError& error) {
-        Log::Error("Cannot store \"{}\": {}", changes.begin()->first, error.what());
+        Log::Error("Cannot store \"{}\": {}", changes.byKey.begin()->first, error.what());
         _lastFailure = error.Failure;
         return false;
     }
-    for (auto& [key, value] : changes) {
-        if (value) {
-            _values.insert_or_assign(key, std::move(*value));
+    for (auto& [key, change] : changes.byKey) {
+        if (change.value && change.isKeptOnDisk) {
+            _values.insert_or_assign(key, OnDisk{});
+            _keptKeys.insert(key);
+            continue;
+        }
+        if (change.value) {
+            _values.insert_or_assign(key, std::move(*change.value));
         } else {
             _values.erase(key);
         }
+        _keptKeys.erase(key);
     }
     return true;
 }
@@ -256,23 +359,73 @@ bool PreferenceStore::Commit(Changes changes) {
 void PreferenceStore::WriteToDisk(const Changes& changes) {
     if (!_database) throw DatabaseError("the preference file is not open", false, _openFailure);
 
-    const auto put = [&]<class T>(const std::string& key, const T& value) {
-        constexpr const char* SQL = "INSERT OR REPLACE INTO preferences VALUES (?, ?)";
-        if constexpr (std::is_same_v<T, Bytes>) {
-            _database->Execute(SQL, key, Blob{value.data});
-        } else {
-            _database->Execute(SQL, key, value);
-        }
-    };
-    _database->Transaction([&] {
-        for (const auto& change : changes) {
-            if (change.second) {
-                std::visit([&](const auto& value) { put(change.first, value); }, *change.second);
+    const auto writeAll = [&] {
+        for (const auto& [key, change] : changes.byKey) {
+            if (!change.value) {
+                _database->Execute("DELETE FROM preferences WHERE key = ?", key);
+            } else if (change.isKeptOnDisk) {
+                _database->Execute("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, Blob{});
             } else {
-                _database->Execute("DELETE FROM preferences WHERE key = ?", change.first);
+                Put(*_database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, *change.value);
             }
         }
+    };
+    if (!TouchesKeptFile(changes)) return _database->Transaction(writeAll);
+
+    std::optional<KeptFile> kept;
+    try {
+        kept.emplace(*_database, _keptPath);
+        if (!_isKeptFileChecked) {
+            CheckIntegrity(*_database, KEPT);
+            // Values that this file does not list came with another file of the store's, which was put aside.
+            if (HasTable(*_database, KEPT, "kept_values") && HoldsUnlistedValues(*_database)) {
+                throw DatabaseError("it holds values of another preference file", true);
+            }
+        }
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage || _isKeptFileChecked) throw;
+        Log::Error("{} has been put aside: {}", _keptPath, error.what());
+        kept.reset();
+        if (!PutAside(_keptPath)) throw DatabaseError(fmt::format("{} cannot be put aside", _keptPath), false);
+        kept.emplace(*_database, _keptPath);
+    }
+    _isKeptFileChecked = true;
+    _database->Transaction([&] {
+        _database->Execute("CREATE TABLE IF NOT EXISTS main.kept (key TEXT PRIMARY KEY)");
+        _database->Execute("CREATE TABLE IF NOT EXISTS kept_file.kept_values (key TEXT PRIMARY KEY, value)");
+        writeAll();
+        WriteKeptValues(changes);
     });
+}
+
+void PreferenceStore::Put(Database& database, const char* sql, const std::string& key, const Value& value) {
+    std::visit(
+        [&]<class T>(const T& typed) {
+            if constexpr (std::is_same_v<T, Bytes>) {
+                database.Execute(sql, key, Blob{typed.data});
+            } else if constexpr (!std::is_same_v<T, OnDisk>) {
+                database.Execute(sql, key, typed);
+            }
+        },
+        value);
+}
+
+bool PreferenceStore::TouchesKeptFile(const Changes& changes) const {
+    return std::ranges::any_of(
+        changes.byKey, [&](const auto& entry) { return entry.second.isKeptOnDisk || _keptKeys.contains(entry.first); });
+}
+
+// A value that leaves the file of kept values is wiped from it, as from the store's own.
+void PreferenceStore::WriteKeptValues(const Changes& changes) {
+    for (const auto& [key, change] : changes.byKey) {
+        if (change.value && change.isKeptOnDisk) {
+            _database->Execute("INSERT OR IGNORE INTO main.kept VALUES (?)", key);
+            Put(*_database, "INSERT OR REPLACE INTO kept_file.kept_values VALUES (?, ?)", key, *change.value);
+        } else if (_keptKeys.contains(key)) {
+            _database->Execute("DELETE FROM main.kept WHERE key = ?", key);
+            _database->Execute("DELETE FROM kept_file.kept_values WHERE key = ?", key);
+        }
+    }
 }
 
 }  // namespace cinder
