@@ -24,6 +24,7 @@
 #include "rules/sheets/localize_data.h"
 #include "rules/sheets/settings.h"
 #include "rules/units/hero_record.h"
+#include "support/engine/bytes_read.h"
 #include "support/engine/scoped_environment.h"
 #include "support/game/game.h"
 
@@ -516,6 +517,34 @@ TEST_F(Careers, TheExecutableKeepsTheCareerInPlayOverOneReplacedByARestore) {
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(Saved()->Soul, 77);
     EXPECT_TRUE(game.Stop()) << GameLog();
+}
+
+// However many games have been set aside, a start reads only those that may come back.
+TEST_F(Careers, TheExecutableReadsNoSetAsideGameThatCannotComeBack) {
+    const auto bytesReadByStart = [&] {
+        const std::string before = DataBytes();
+        Process game(Offscreen("log"));
+        // The title saves once it has loaded, and reads its music whole at a moment of its own.
+        EXPECT_TRUE(Await([&] { return DataBytes() != before && Saved(); })) << GameLog();
+        long read = -1;
+        EXPECT_TRUE(Await([&] {
+            std::this_thread::sleep_for(1s);
+            return std::exchange(read, BytesReadByProcess(game.Id())) == read;
+        }));
+        EXPECT_TRUE(game.Stop()) << GameLog();
+        return read;
+    };
+    Prepare([] { SaveLoadManager::Instance().SaveData(GameManager::PlayRecord()); });
+    const long bare = bytesReadByStart();
+    Prepare([] {
+        SaveLoadManager& gate = SaveLoadManager::Instance();
+        for (int n = 0; n < 10; ++n) {
+            PreferenceStore::Current().SetBytes(SavedGameKey(), std::string(1 << 20, static_cast<char>(n)));
+            gate.SetAside(SetAsideReason::Download, NewCareer());
+        }
+        gate.SaveData(GameManager::PlayRecord());
+    });
+    EXPECT_LT(bytesReadByStart() - bare, 1 << 20);
 }
 
 // The claim is on the data file itself, so an odd folder beside it keeps no second copy in.

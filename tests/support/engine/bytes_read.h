@@ -5,9 +5,9 @@
 
 namespace cinder {
 
-// What this process has read from files and pipes so far, as the system counts it.
-inline long BytesReadByProcess() {
-    std::ifstream io("/proc/self/io");
+// What a process, by default this one, has read from files and pipes so far, as the system counts it.
+inline long BytesReadByProcess(int id = 0) {
+    std::ifstream io(id ? "/proc/" + std::to_string(id) + "/io" : std::string("/proc/self/io"));
     for (std::string field; io >> field;) {
         long count = 0;
         io >> count;
