@@ -10,10 +10,10 @@ namespace cinder {
 namespace {
 
 // Japanese letters are one size wide, so the width counts those.
-std::string Wrapped(std::string_view text, float width) {
+std::string Wrapped(std::string_view text, float width, LineChoice choice = LineChoice::Phrases) {
     const std::vector<Letter> letters = ParseRichText(text);
     std::u32string lines;
-    for (const TextLayout::Line& line : LayOutText(letters, 10, 1, width * 10).lines) {
+    for (const TextLayout::Line& line : LayOutText(letters, FindLineBreaks(letters), 10, 1, width * 10, choice).lines) {
         for (size_t i = line.begin; i < line.end; ++i) lines += letters[i].code;
         lines += U'|';
     }
@@ -77,6 +77,16 @@ TEST(TextLayout, SetsJapaneseAsATypesetterWould) {
         {"あいうえおーか", 5, "あいうえ|おーか|"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
+}
+
+// A text that fits only by breaking between any two words still keeps a particle with the word before it, unless
+// that takes one more line.
+TEST(TextLayout, BreakingBetweenAnyWordsKeepsParticlesWhereTheyFit) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"必中。相手全員に朦朧35。", 7.5f, "必中。相手|全員に朦朧35。|"},
+        {"必中。相手全員に朦朧35。", 7, "必中。相手全員|に朦朧35。|"},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width, LineChoice::FewestLines), lines);
 }
 
 TEST(TextLayout, LeavesNoLetterAloneThatOneMoreWouldJoin) {
