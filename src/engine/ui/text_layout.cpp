@@ -76,9 +76,11 @@ LineBreak BreakBefore(char32_t before, std::span<const Letter> word, std::option
                : LineBreak::BetweenPhrases;
 }
 
-// Closing brackets and stops, small kana, the long-vowel mark and the like.
+// Closing brackets and stops, small kana, the long-vowel mark and the like. The breaking rules never start a line with
+// a full stop or a comma either, but a line that breaks anywhere must be kept from it.
 bool NeverBeginsLine(char32_t code) {
     switch (u_getIntPropertyValue(AsCharacter(code), UCHAR_LINE_BREAK)) {
+        case U_LB_INFIX_NUMERIC:
         case U_LB_CLOSE_PUNCTUATION:
         case U_LB_CLOSE_PARENTHESIS:
         case U_LB_EXCLAMATION:
@@ -329,10 +331,8 @@ void JoinLoneEnding(const std::vector<Letter>& letters, const std::vector<LineBr
     line = {parting, line.end, joined};
 }
 
-}  // namespace
-
-std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
-    std::vector<LineBreak> breaks = Breaker::Instance().Find(letters);
+// The letters that Japanese typesetting keeps from the start of a line, whether or not the rules were loaded.
+std::vector<LineBreak> KeepFromLineStarts(const std::vector<Letter>& letters, std::vector<LineBreak> breaks) {
     for (size_t i = 0; i + 1 < letters.size(); ++i) {
         if (IsBlank(letters[i].code)) continue;
         if (NeverBeginsLine(letters[i + 1].code) || BeginsLoneEnding(letters, i + 1)) breaks[i] = LineBreak::Never;
@@ -340,8 +340,14 @@ std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
     return breaks;
 }
 
+}  // namespace
+
+std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
+    return KeepFromLineStarts(letters, Breaker::Instance().Find(letters));
+}
+
 std::vector<LineBreak> FindLineBreaksAnywhere(const std::vector<Letter>& letters) {
-    return std::vector<LineBreak>(letters.size(), LineBreak::BetweenWords);
+    return KeepFromLineStarts(letters, std::vector<LineBreak>(letters.size(), LineBreak::BetweenWords));
 }
 
 TextLayout LayOutText(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float fontSize,

@@ -104,6 +104,19 @@ TEST(TextLayout, WithoutTheRulesBreaksAnywhereAndCutsNoWord) {
         EXPECT_GT(layout.lines.size(), 3u) << text;
         EXPECT_FALSE(layout.splitsWord) << text;
     }
+    // Nor does a line begin with a stop or a comma, at whatever width.
+    for (const std::string_view text : {"Never misses. Dazed 35, then 7.", "あいうえお。かきくけこ、さしす"}) {
+        const std::vector<Letter> letters = ParseRichText(text);
+        for (float width = 20; width <= 60; width += 5) {
+            for (const TextLayout::Line& line :
+                 LayOutText(letters, FindLineBreaksAnywhere(letters), 10, 1, width).lines) {
+                const bool isStop =
+                    line.begin < letters.size() &&
+                    std::u32string_view(U".,。、").find(letters[line.begin].code) != std::u32string_view::npos;
+                EXPECT_FALSE(isStop) << text << " at " << width;
+            }
+        }
+    }
 }
 
 // What players type, sheets hold and servers answer, in both languages, by kind.
