@@ -3,10 +3,12 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 
@@ -148,16 +150,20 @@ private:
         }
     }
 
-    // Puts the letters in _text, and notes which letter begins at each of its code units.
+    // Puts the letters in _text, and notes which letter begins at each of its code units. The units are written in
+    // place: appending them one by one took a good share of a layout's time.
     void Read(const std::vector<Letter>& letters) {
-        _text.remove();
         _letterAt.clear();
+        char16_t* units = _text.getBuffer(static_cast<int32_t>(2 * letters.size()) + 1);
+        if (!units) throw std::bad_alloc();
+        int32_t length = 0;
         for (size_t i = 0; i < letters.size(); ++i) {
-            _letterAt.resize(static_cast<size_t>(_text.length()), -1);
+            _letterAt.resize(static_cast<size_t>(length), -1);
             _letterAt.push_back(static_cast<int32_t>(i));
-            _text.append(AsCharacter(letters[i].code));
+            U16_APPEND_UNSAFE(units, length, AsCharacter(letters[i].code));
         }
-        _letterAt.resize(static_cast<size_t>(_text.length()), -1);
+        _text.releaseBuffer(length);
+        _letterAt.resize(static_cast<size_t>(length), -1);
         _letterAt.push_back(static_cast<int32_t>(letters.size()));
     }
 
