@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -61,10 +62,21 @@ bool HasGlyph(char32_t code) {
 }
 
 float GlyphAdvance(char32_t code) {
-    if (IsInvisible(code)) return 0;
+    // A layout asks for the width of each letter many times over, so the latest few are kept where they are found at
+    // once, and every width once measured, with whether the letter shows, is kept for good.
+    struct Known {
+        char32_t code;
+        float advance;
+    };
+    static std::array<Known, 1024> latest{};  // the zero letter shows nothing, so the empty entries hold the truth
+    Known& slot = latest[code % latest.size()];
+    if (slot.code == code) return slot.advance;
     static std::unordered_map<char32_t, float> advances;
     const auto found = advances.find(code);
-    return found != advances.end() ? found->second : advances[code] = Measure(code);
+    const float advance =
+        found != advances.end() ? found->second : advances[code] = IsInvisible(code) ? 0 : Measure(code);
+    slot = {code, advance};
+    return advance;
 }
 
 GlyphBitmap RasterizeGlyph(char32_t code, int pixels, int outline) {

@@ -3,10 +3,12 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 
@@ -76,9 +78,11 @@ LineBreak BreakBefore(char32_t before, std::span<const Letter> word, std::option
                : LineBreak::BetweenPhrases;
 }
 
-// Closing brackets and stops, small kana, the long-vowel mark and the like.
+// Closing brackets and stops, small kana, the long-vowel mark and the like. The breaking rules never start a line with
+// a full stop or a comma either, but a line that breaks anywhere must be kept from it.
 bool NeverBeginsLine(char32_t code) {
     switch (u_getIntPropertyValue(AsCharacter(code), UCHAR_LINE_BREAK)) {
+        case U_LB_INFIX_NUMERIC:
         case U_LB_CLOSE_PUNCTUATION:
         case U_LB_CLOSE_PARENTHESIS:
         case U_LB_EXCLAMATION:
@@ -146,16 +150,20 @@ private:
         }
     }
 
-    // Puts the letters in _text, and notes which letter begins at each of its code units.
+    // Puts the letters in _text, and notes which letter begins at each of its code units. The units are written in
+    // place: appending them one by one took a good share of a layout's time.
     void Read(const std::vector<Letter>& letters) {
-        _text.remove();
         _letterAt.clear();
+        char16_t* units = _text.getBuffer(static_cast<int32_t>(2 * letters.size()) + 1);
+        if (!units) throw std::bad_alloc();
+        int32_t length = 0;
         for (size_t i = 0; i < letters.size(); ++i) {
-            _letterAt.resize(static_cast<size_t>(_text.length()), -1);
+            _letterAt.resize(static_cast<size_t>(length), -1);
             _letterAt.push_back(static_cast<int32_t>(i));
-            _text.append(AsCharacter(letters[i].code));
+            U16_APPEND_UNSAFE(units, length, AsCharacter(letters[i].code));
         }
-        _letterAt.resize(static_cast<size_t>(_text.length()), -1);
+        _text.releaseBuffer(length);
+        _letterAt.resize(static_cast<size_t>(length), -1);
         _letterAt.push_back(static_cast<int32_t>(letters.size()));
     }
 
@@ -329,10 +337,8 @@ void JoinLoneEnding(const std::vector<Letter>& letters, const std::vector<LineBr
     line = {parting, line.end, joined};
 }
 
-}  // namespace
-
-std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
-    std::vector<LineBreak> breaks = Breaker::Instance().Find(letters);
+// The letters that Japanese typesetting keeps from the start of a line, whether or not the rules were loaded.
+std::vector<LineBreak> KeepFromLineStarts(const std::vector<Letter>& letters, std::vector<LineBreak> breaks) {
     for (size_t i = 0; i + 1 < letters.size(); ++i) {
         if (IsBlank(letters[i].code)) continue;
         if (NeverBeginsLine(letters[i + 1].code) || BeginsLoneEnding(letters, i + 1)) breaks[i] = LineBreak::Never;
@@ -340,8 +346,14 @@ std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
     return breaks;
 }
 
+}  // namespace
+
+std::vector<LineBreak> FindLineBreaks(const std::vector<Letter>& letters) {
+    return KeepFromLineStarts(letters, Breaker::Instance().Find(letters));
+}
+
 std::vector<LineBreak> FindLineBreaksAnywhere(const std::vector<Letter>& letters) {
-    return std::vector<LineBreak>(letters.size(), LineBreak::BetweenWords);
+    return KeepFromLineStarts(letters, std::vector<LineBreak>(letters.size(), LineBreak::BetweenWords));
 }
 
 TextLayout LayOutText(const std::vector<Letter>& letters, const std::vector<LineBreak>& breaks, float fontSize,

@@ -10,10 +10,10 @@ namespace cinder {
 namespace {
 
 // Japanese letters are one size wide, so the width counts those.
-std::string Wrapped(std::string_view text, float width) {
+std::string Wrapped(std::string_view text, float width, LineChoice choice = LineChoice::Phrases) {
     const std::vector<Letter> letters = ParseRichText(text);
     std::u32string lines;
-    for (const TextLayout::Line& line : LayOutText(letters, 10, 1, width * 10).lines) {
+    for (const TextLayout::Line& line : LayOutText(letters, FindLineBreaks(letters), 10, 1, width * 10, choice).lines) {
         for (size_t i = line.begin; i < line.end; ++i) lines += letters[i].code;
         lines += U'|';
     }
@@ -79,6 +79,16 @@ TEST(TextLayout, SetsJapaneseAsATypesetterWould) {
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines);
 }
 
+// A text that fits only by breaking between any two words still keeps a particle with the word before it, unless
+// that takes one more line.
+TEST(TextLayout, BreakingBetweenAnyWordsKeepsParticlesWhereTheyFit) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"必中。相手全員に朦朧35。", 7.5f, "必中。相手|全員に朦朧35。|"},
+        {"必中。相手全員に朦朧35。", 7, "必中。相手全員|に朦朧35。|"},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width, LineChoice::FewestLines), lines);
+}
+
 TEST(TextLayout, LeavesNoLetterAloneThatOneMoreWouldJoin) {
     const std::tuple<const char*, float, const char*> cases[] = {
         {"あいうえおか", 5, "あいうえ|おか|"},
@@ -93,6 +103,19 @@ TEST(TextLayout, WithoutTheRulesBreaksAnywhereAndCutsNoWord) {
         const TextLayout layout = LayOutText(letters, FindLineBreaksAnywhere(letters), 10, 1, 35);
         EXPECT_GT(layout.lines.size(), 3u) << text;
         EXPECT_FALSE(layout.splitsWord) << text;
+    }
+    // Nor does a line begin with a stop or a comma, at whatever width.
+    for (const std::string_view text : {"Never misses. Dazed 35, then 7.", "あいうえお。かきくけこ、さしす"}) {
+        const std::vector<Letter> letters = ParseRichText(text);
+        for (float width = 20; width <= 60; width += 5) {
+            for (const TextLayout::Line& line :
+                 LayOutText(letters, FindLineBreaksAnywhere(letters), 10, 1, width).lines) {
+                const bool isStop =
+                    line.begin < letters.size() &&
+                    std::u32string_view(U".,。、").find(letters[line.begin].code) != std::u32string_view::npos;
+                EXPECT_FALSE(isStop) << text << " at " << width;
+            }
+        }
     }
 }
 

@@ -21,5 +21,6 @@ void MeasureFrames();
 void MeasureDrawing();
 void MeasureFloors();
 void MeasureRuns();
+void MeasureText();
 
 }  // namespace cinder

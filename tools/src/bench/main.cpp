@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     // The runs come before anything is drawn, so that the rasteriser's memory does not hide their growth.
     const std::vector<std::pair<std::string, void (*)()>> groups = {
         {"start", MeasureStart},     {"runs", MeasureRuns},       {"floors", MeasureFloors}, {"frames", MeasureFrames},
-        {"loading", MeasureLoading}, {"drawing", MeasureDrawing}, {"idle", MeasureIdle}};
+        {"loading", MeasureLoading}, {"drawing", MeasureDrawing}, {"text", MeasureText},     {"idle", MeasureIdle}};
     std::vector<std::string> chosen;
     for (const auto& group : groups) chosen.push_back(group.first);
     bool showsTitle = false;
