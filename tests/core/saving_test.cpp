@@ -293,6 +293,8 @@ TEST_F(Saving, GamesSetAsideByAnEarlierReleaseComeBackOnlyIfTheyCouldNotBeRead) 
     EXPECT_EQ(RecordOf(1).reason, SetAsideReason::Unreadable);
     EXPECT_EQ(RecordOf(1).standIn, InPlay().id);
     EXPECT_EQ(InPlay().account, "shared");
+    // That release kept them in memory, and this one moves them to the disk.
+    for (const int n : {1, 2}) EXPECT_TRUE(PreferenceStore::Current().IsKeptOnDisk(DamagedGameKey(n))) << n;
 
     PreferenceStore::Current().SetBytes(DamagedGameKey(1), Sealed(WithSouls(900)));
     Start();

@@ -259,6 +259,22 @@ TEST_F(Storage, ADamagedFileOfKeptValuesIsPutAsideWhenItIsNextWritten) {
     EXPECT_TRUE(store->SetBytes("new", KeptValue(2)) && store->KeepOnDisk("new"));
 }
 
+// An earlier release puts a damaged store file aside alone. The values kept beside it are still that file's, and the
+// new one, which lists none of them, must write over none.
+TEST_F(Storage, ValuesKeptForAFilePutAsideAloneAreNeverWrittenOver) {
+    store->SetBytes("aside", KeptValue(0));
+    store->KeepOnDisk("aside");
+    store.reset();
+    std::filesystem::rename(folder / PreferenceStore::FILE_NAME, folder / "preferences.db.damaged");
+    Restart();
+    EXPECT_FALSE(store->Has("aside"));
+    EXPECT_TRUE(store->SetBytes("aside", KeptValue(1)) && store->KeepOnDisk("aside"));
+    const std::optional<std::string> earlier = ReadFile(folder / PreferenceStore::KEPT_FILE_NAME + ".damaged");
+    EXPECT_TRUE(Contains(earlier.value_or(""), KeptValue(0).substr(0, 1000)));
+    Restart();
+    EXPECT_EQ(store->GetBytes("aside"), KeptValue(1));
+}
+
 TEST_F(Storage, AFolderThatCannotBeMadeFailsEveryWrite) {
     store.emplace(folder.Write("a file", "") + "/data");
     EXPECT_FALSE(store->SetInt("a", 1));
