@@ -131,6 +131,27 @@ TEST_F(Saving, AStartReadsNoSetAsideGameThatCannotComeBack) {
     EXPECT_EQ(GameManager::PlayRecord().Soul, 77);
 }
 
+// Also a start at which the game in play cannot be read, as under a wrong password, and is set aside in its turn.
+TEST_F(Saving, AStartThatSetsAGameAsideReadsNoSetAsideGameThatCannotComeBack) {
+    const auto bytesReadByStartOnAnUnreadableGame = [&] {
+        PreferenceStore::Current().SetBytes(SavedGameKey(), Sealed(WithSouls(5), "another1234"));
+        game.reset();
+        const long before = BytesReadByProcess();
+        Start();
+        EXPECT_TRUE(Tells("SaveDamaged_INFO"));
+        return BytesReadByProcess() - before;
+    };
+    StartAndSaveProgress();
+    SaveLoadManager::Instance().SetAside(SetAsideReason::Download, NewCareer());
+    bytesReadByStartOnAnUnreadableGame();
+    const long bare = bytesReadByStartOnAnUnreadableGame();
+    for (int n = 0; n < 10; ++n) {
+        PreferenceStore::Current().SetBytes(SavedGameKey(), std::string(1 << 20, static_cast<char>(n)));
+        SaveLoadManager::Instance().SetAside(SetAsideReason::Download, NewCareer());
+    }
+    EXPECT_LT(bytesReadByStartOnAnUnreadableGame() - bare, 1 << 20);
+}
+
 TEST_F(Saving, AGameThatReadsIsPlayedWhateverItsVersionEntrySaysAndTheEntryIsMended) {
     const std::pair<const char*, void (*)()> entries[] = {
         {"missing", [] { PreferenceStore::Current().Delete(PlayDataVersionKey); }},

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/base/content.h"
@@ -237,25 +238,35 @@ TEST_F(Storage, AWriteToBothFilesReachesBothOrNeither) {
 // A damaged file of kept values costs only those values, and never the store; a damaged store file takes its kept
 // values along, since the new one lists none of them.
 TEST_F(Storage, ADamagedFileOfKeptValuesIsPutAsideWhenItIsNextWritten) {
-    store->SetBytes("kept", KeptValue(0));
-    store->KeepOnDisk("kept");
-    store.reset();
     const std::string garbage(5000, '?');
-    const std::string kept = folder.Write(PreferenceStore::KEPT_FILE_NAME, garbage);
-    Restart();
-    EXPECT_FALSE(store->WasDamaged());
-    EXPECT_TRUE(store->Has("kept"));
-    EXPECT_EQ(store->GetBytes("kept"), std::nullopt);
-    EXPECT_TRUE(store->SetBytes("new", KeptValue(1)) && store->KeepOnDisk("new"));
-    EXPECT_EQ(ReadFile(kept + ".damaged"), garbage);
-    Restart();
-    EXPECT_EQ(store->GetBytes("new"), KeptValue(1));
+    const std::string kept = folder / PreferenceStore::KEPT_FILE_NAME;
+    const std::pair<std::string, std::function<std::string(const std::string&)>> damages[] = {
+        {".damaged", [&](const std::string&) { return garbage; }},
+        // The header still reads, and the first write meets the fault.
+        {".damaged2", [](std::string sound) { return sound.replace(4096, 8192, 8192, '\xff'); }},
+    };
+    for (const auto& [suffix, damage] : damages) {
+        SCOPED_TRACE(suffix);
+        store->SetBytes("kept", KeptValue(0));
+        store->KeepOnDisk("kept");
+        store.reset();
+        const std::string damaged = damage(ReadFile(kept).value());
+        folder.Write(PreferenceStore::KEPT_FILE_NAME, damaged);
+        Restart();
+        EXPECT_FALSE(store->WasDamaged());
+        EXPECT_TRUE(store->Has("kept"));
+        EXPECT_EQ(store->GetBytes("kept"), std::nullopt);
+        EXPECT_TRUE(store->SetBytes("new", KeptValue(1)) && store->KeepOnDisk("new"));
+        EXPECT_EQ(ReadFile(kept + suffix), damaged);
+        Restart();
+        EXPECT_EQ(store->GetBytes("new"), KeptValue(1));
+    }
 
     store.reset();
     folder.Write(PreferenceStore::FILE_NAME, garbage);
     Restart();
     EXPECT_TRUE(store->WasDamaged());
-    EXPECT_TRUE(Contains(ReadFile(kept + ".damaged2").value_or(""), KeptValue(1).substr(0, 1000)));
+    EXPECT_TRUE(Contains(ReadFile(kept + ".damaged3").value_or(""), KeptValue(1).substr(0, 1000)));
     EXPECT_TRUE(store->SetBytes("new", KeptValue(2)) && store->KeepOnDisk("new"));
 }
 

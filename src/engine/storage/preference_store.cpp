@@ -192,17 +192,22 @@ void PreferenceStore::Open(const std::string& path) {
             values[rows.Text(0)] = OnDisk{};
             continue;
         }
-        switch (rows.TypeOf(1)) {
-            case Rows::Type::Integer: values[rows.Text(0)] = static_cast<int>(rows.Integer(1)); break;
-            case Rows::Type::Real: values[rows.Text(0)] = static_cast<float>(rows.Real(1)); break;
-            case Rows::Type::Text: values[rows.Text(0)] = rows.Text(1); break;
-            case Rows::Type::Blob: values[rows.Text(0)] = Bytes{rows.Text(1)}; break;
-            case Rows::Type::Null: break;
-        }
+        if (std::optional<Value> value = ValueOf(rows, 1)) values[rows.Text(0)] = std::move(*value);
     }
     _values = std::move(values);
     _keptKeys = std::move(keptKeys);
     _database = std::move(database);
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::ValueOf(const Rows& rows, int column) {
+    switch (rows.TypeOf(column)) {
+        case Rows::Type::Integer: return static_cast<int>(rows.Integer(column));
+        case Rows::Type::Real: return static_cast<float>(rows.Real(column));
+        case Rows::Type::Text: return rows.Text(column);
+        case Rows::Type::Blob: return Bytes{rows.Text(column)};
+        case Rows::Type::Null: break;
+    }
+    return std::nullopt;
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(const std::string& key) const {
@@ -234,13 +239,7 @@ std::optional<PreferenceStore::Value> PreferenceStore::ReadKeptValue(const std::
         const KeptFile kept(*_database, _keptPath);
         Rows rows = _database->Query("SELECT value FROM kept_file.kept_values WHERE key = ?", key);
         if (rows.Next()) {
-            switch (rows.TypeOf(0)) {
-                case Rows::Type::Integer: return static_cast<int>(rows.Integer(0));
-                case Rows::Type::Real: return static_cast<float>(rows.Real(0));
-                case Rows::Type::Text: return rows.Text(0);
-                case Rows::Type::Blob: return Bytes{rows.Text(0)};
-                case Rows::Type::Null: break;
-            }
+            if (std::optional<Value> value = ValueOf(rows, 0)) return value;
         }
         Log::Error("\"{}\" is missing from {}", key, _keptPath);
     } catch (const DatabaseError& error) {
@@ -372,30 +371,54 @@ void PreferenceStore::WriteToDisk(const Changes& changes) {
     };
     if (!TouchesKeptFile(changes)) return _database->Transaction(writeAll);
 
-    std::optional<KeptFile> kept;
+    const auto write = [&] {
+        const KeptFile kept(*_database, _keptPath);
+        _database->Transaction([&] {
+            _database->Execute("CREATE TABLE IF NOT EXISTS main.kept (key TEXT PRIMARY KEY)");
+            _database->Execute("CREATE TABLE IF NOT EXISTS kept_file.kept_values (key TEXT PRIMARY KEY, value)");
+            writeAll();
+            WriteKeptValues(changes);
+        });
+    };
+    if (!_isKeptFileOurs && HoldsValuesOfAnotherFile()) PutKeptFileAside("it holds values of another preference file");
+    _isKeptFileOurs = true;
     try {
-        kept.emplace(*_database, _keptPath);
-        if (!_isKeptFileChecked) {
-            CheckIntegrity(*_database, KEPT);
-            // Values that this file does not list came with another file of the store's, which was put aside.
-            if (HasTable(*_database, KEPT, "kept_values") && HoldsUnlistedValues(*_database)) {
-                throw DatabaseError("it holds values of another preference file", true);
-            }
-        }
+        write();
     } catch (const DatabaseError& error) {
-        if (!error.IsDamage || _isKeptFileChecked) throw;
-        Log::Error("{} has been put aside: {}", _keptPath, error.what());
-        kept.reset();
-        if (!PutAside(_keptPath)) throw DatabaseError(fmt::format("{} cannot be put aside", _keptPath), false);
-        kept.emplace(*_database, _keptPath);
+        // The file is not checked before it is written, which would read every value in it: a fault is found where a
+        // write meets it, and the write is then made again in a new file.
+        if (!error.IsDamage || !IsKeptFileDamaged()) throw;
+        PutKeptFileAside(error.what());
+        write();
     }
-    _isKeptFileChecked = true;
-    _database->Transaction([&] {
-        _database->Execute("CREATE TABLE IF NOT EXISTS main.kept (key TEXT PRIMARY KEY)");
-        _database->Execute("CREATE TABLE IF NOT EXISTS kept_file.kept_values (key TEXT PRIMARY KEY, value)");
-        writeAll();
-        WriteKeptValues(changes);
-    });
+}
+
+// Values that the store's file does not list came with another file of the store's, which was put aside: a write of
+// this one could replace them.
+bool PreferenceStore::HoldsValuesOfAnotherFile() const {
+    try {
+        const KeptFile kept(*_database, _keptPath);
+        return HasTable(*_database, KEPT, "kept_values") && HoldsUnlistedValues(*_database);
+    } catch (const DatabaseError&) {
+        // Writing will tell what is wrong.
+        return false;
+    }
+}
+
+bool PreferenceStore::IsKeptFileDamaged() const {
+    try {
+        const KeptFile kept(*_database, _keptPath);
+        CheckIntegrity(*_database, KEPT);
+        return false;
+    } catch (const DatabaseError& error) {
+        return error.IsDamage;
+    }
+}
+
+// Its values read as missing from then on, and stay in the file put aside.
+void PreferenceStore::PutKeptFileAside(const std::string& why) {
+    Log::Error("{} has been put aside: {}", _keptPath, why);
+    if (!PutAside(_keptPath)) throw DatabaseError(fmt::format("{} cannot be put aside", _keptPath), false);
 }
 
 void PreferenceStore::Put(Database& database, const char* sql, const std::string& key, const Value& value) {

@@ -110,6 +110,8 @@ private:
     };
 
     void Open(const std::string& path);
+    // Nothing for NULL, which stands for no value.
+    static std::optional<Value> ValueOf(const Rows& rows, int column);
     const Value* Find(const std::string& key) const;
     // The value itself, read from the disk where it is kept there; nothing where that fails.
     std::optional<Value> Load(const std::string& key) const;
@@ -123,6 +125,9 @@ private:
     static void Put(Database& database, const char* sql, const std::string& key, const Value& value);
     bool TouchesKeptFile(const Changes& changes) const;
     void WriteKeptValues(const Changes& changes);
+    bool HoldsValuesOfAnotherFile() const;
+    bool IsKeptFileDamaged() const;
+    void PutKeptFileAside(const std::string& why);
 
     // Descriptors that hold the locks, or -1 where there is none: the file cannot be written, or the folder cannot
     // hold the earlier releases' lock file.
@@ -135,8 +140,9 @@ private:
     std::set<std::string> _keptKeys;
     Changes* _pending = nullptr;
     bool _wasDamaged = false;
-    // The file of kept values is checked whole before this process first writes it: a fault there must not spread.
-    bool _isKeptFileChecked = false;
+    // The file of kept values has been found to hold only values that the store's file lists, as it is checked before
+    // this process first writes it.
+    bool _isKeptFileOurs = false;
     // Why the file could not be opened, which is why any write then fails.
     WriteFailure _openFailure = WriteFailure::None;
     WriteFailure _lastFailure = WriteFailure::None;
