@@ -31,6 +31,7 @@ constexpr char CONDITIONS[] = R"(
 - {id: Stunned, category: Bad, conditionCodes: [Sleeping]}
 - {id: Muted, category: Bad, conditionCodes: [DisableBuff]}
 - {id: Disarmed, category: Bad, conditionCodes: [DisableAttackSkill]}
+- {id: Marked, names: [印, Marked], icon: "icons/sword-break:soul", category: Bad}
 )";
 
 constexpr char MONSTERS[] = R"(

@@ -1,5 +1,6 @@
 #include "battle_test.h"
 #include "engine/ui/geometry.h"
+#include "views/status/icon_condition_controller.h"
 #include "views/tutorial/canvas_tutorial_controller.h"
 #include "views/tutorial/tutorial_pointer.h"
 
@@ -175,6 +176,27 @@ TEST_F(PlayingCards, TheDeckViewerListsTheDrawPileAndAnIconShowsItsCard) {
     EXPECT_THAT(game.TextOf("MonsterCard"), testing::HasSubstr("30"));
     game.PointerUp();
     EXPECT_FALSE(game.IsShown("MonsterCard"));
+}
+
+// Every tap on a monster's condition icon opens its conditions, except while a card is held: the target panels then
+// cover the monsters, and a tap there belongs to the card.
+TEST_F(PlayingCards, AMonstersConditionIconOpensItsConditionsAtEveryTapUnlessACardIsHeld) {
+    Fight({"Jab", "Jab"}, {"Idler"});
+    Monster().ConditionRecord().SetCondition("Marked", 2);
+    Monster().UnitStatusController->UpdateStatus();
+    const auto* status = dynamic_cast<const Component*>(Monster().UnitStatusController.Get());
+    const Object& icon = status->GetObject().GetComponentsInChildren<IconConditionController>().at(0)->GetObject();
+    for (int tap = 0; tap < 3; ++tap) {
+        game.Tap(icon);
+        ASSERT_THAT(game.TextOf("ConditionLine/Caption"), testing::HasSubstr("Marked")) << tap;
+        game.TapAt({20, 20});
+        ASSERT_FALSE(game.IsShown("ConditionInfo")) << tap;
+    }
+    game.PressKey(Key::Right);
+    game.PressKey(Key::Enter);
+    ASSERT_TRUE(Hand().IsSelect());
+    game.Tap(icon);
+    EXPECT_FALSE(game.IsShown("ConditionInfo"));
 }
 
 TEST_F(PlayingCards, TheFirstBattlesHelpPagesEachPointAtSomethingAndWaitForAPress) {
