@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -143,6 +144,21 @@ TEST_F(Desktop, TheLoopKeepsToTheDisplaysRateOrSixtyWhereItIsUnknown) {
     // The offscreen display does not say its rate, and its window has no vsync to hold the loop back.
     EXPECT_EQ(engine.FrameRate(), 60);
     EXPECT_GE(SecondsToQuit(engine), (QuitAfter::FRAMES - 1) / 60.0f);
+}
+
+// The processor's time that this thread has had.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// Between cheap frames the loop sleeps, so an idle game leaves the processor to the rest of the device.
+TEST_F(Desktop, TheLoopSleepsThroughTheTimeThatACheapFrameLeaves) {
+    engine.Frame();  // makes the renderer, whose start is not what is measured
+    const double start = ThreadSeconds();
+    const float seconds = SecondsToQuit(engine);
+    EXPECT_LT(ThreadSeconds() - start, seconds / 10);
 }
 
 TEST(Platform, AGivenFrameRateHoldsTheLoopBackAsADisplaysWould) {

@@ -10,11 +10,11 @@ void MeasureStart();
 inline constexpr char TITLE_FLAG[] = "--show-title";
 void ShowTitle();
 
-// Starts this program again with IDLE_FLAG and a scene, a data folder and a frame rate (0 for the display's), for
-// which it must call ShowIdle and leave.
+// Starts this program again with IDLE_FLAG and a scene, a data folder, a frame rate (0 for the display's) and 1 for
+// the smallest window (else 0), for which it must call ShowIdle and leave.
 void MeasureIdle();
 inline constexpr char IDLE_FLAG[] = "--show-idle";
-void ShowIdle(const std::string& scene, const std::string& folder, float frameRate);
+void ShowIdle(const std::string& scene, const std::string& folder, float frameRate, bool isSmall);
 
 void MeasureLoading();
 void MeasureFrames();

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Prints each figure of speed and size beside its budget.", "bench");
     commandLine.add_option("GROUP", chosen, "Measure these alone")->check(CLI::IsMember(chosen));
     commandLine.add_flag(TITLE_FLAG, showsTitle)->group("");
-    commandLine.add_option(IDLE_FLAG, idle)->expected(3)->group("");
+    commandLine.add_option(IDLE_FLAG, idle)->expected(4)->group("");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!idle.empty()) {
-            ShowIdle(idle[0], idle[1], std::stof(idle[2]));
+            ShowIdle(idle[0], idle[1], std::stof(idle[2]), idle[3] == "1");
             return 0;
         }
         for (const auto& [name, measure] : groups) {
